@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QVariant>
+
+#include <chrono>
+#include <memory>
+
+namespace amf {
+
+/// Stands for one call and comes back with its answer. The caller may put data of its own in it.
+using Token = std::shared_ptr<QVariantMap>;
+
+/// Why a call has no result: the back end's own error, or a failure on the way.
+struct Fault {
+    QString faultCode;
+    QString faultString;
+    QString faultDetail;
+};
+
+/// Calls operations of a remoting gateway over HTTP.
+///
+/// Every call ends in exactly one result or fault, never from within call(). A request goes out once:
+/// it is not repeated when its connection breaks. Deleting the client abandons its calls.
+class RemotingClient : public QObject {
+    Q_OBJECT
+public:
+    explicit RemotingClient(QObject* parent = nullptr);
+    ~RemotingClient() override;
+
+    QUrl endPoint() const { return m_endPoint; }
+    void setEndPoint(const QUrl& url) { m_endPoint = url; }
+    void setDestination(const QString& destination) { m_destination = destination; }
+    /// Counted from when a call gets a free connection. Zero or less is no limit.
+    void setRequestTimeout(std::chrono::milliseconds timeout) { m_requestTimeout = timeout; }
+
+    Token call(const QString& source, const QString& operation, const QVariantList& arguments);
+
+signals:
+    void result(const amf::Token& token, const QVariant& value);
+    void fault(const amf::Token& token, const amf::Fault& fault);
+
+private:
+    QUrl m_endPoint;
+    QString m_destination;
+    std::chrono::milliseconds m_requestTimeout{0};
+};
+
+} // namespace amf
