@@ -1,5 +1,7 @@
 #pragma once
 
+#include "amf/Fault.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QVariant>
@@ -11,13 +13,6 @@ namespace amf {
 
 /// Stands for one call and comes back with its answer. The caller may put data of its own in it.
 using Token = std::shared_ptr<QVariantMap>;
-
-/// Why a call has no result: the back end's own error, or a failure on the way.
-struct Fault {
-    QString faultCode;
-    QString faultString;
-    QString faultDetail;
-};
 
 /// Calls operations of a remoting gateway over HTTP.
 ///
@@ -42,6 +37,8 @@ signals:
     void fault(const amf::Token& token, const amf::Fault& fault);
 
 private:
+    void deliver(const Token& token, const QByteArray& body);
+
     QUrl m_endPoint;
     QString m_destination;
     std::chrono::milliseconds m_requestTimeout{0};

@@ -42,6 +42,26 @@ bool holds(const QVariant& value)
     return value.metaType() == QMetaType::fromType<T>();
 }
 
+/// An object of the given class, or an untyped one when the name is empty.
+inline QVariant makeObject(const QString& className, const QVariantMap& members)
+{
+    return className.isEmpty() ? QVariant(members) : QVariant::fromValue(Object{className, members});
+}
+
+/// The class name of a typed object; null for any other value.
+inline QString classNameOf(const QVariant& value)
+{
+    return value.value<Object>().className;
+}
+
+/// The items of an array or a collection; none for any other value.
+inline QVariantList itemsOf(const QVariant& value)
+{
+    if (holds<ArrayCollection>(value))
+        return value.value<ArrayCollection>().source;
+    return holds<QVariantList>(value) ? value.toList() : QVariantList();
+}
+
 /// The members of an object, typed or not; none for any other value.
 inline QVariantMap membersOf(const QVariant& value)
 {

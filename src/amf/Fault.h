@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace amf {
+
+/// Why a call has no result: the back end's own error, or a failure on the way.
+struct Fault {
+    /// The codes of the failures on the way.
+    static constexpr char SEND_FAILED[] = "Client.Error.MessageSend";
+    static constexpr char TIMED_OUT[] = "Client.Error.RequestTimeout";
+    static constexpr char UNREADABLE[] = "Client.Error.Decoding";
+
+    QString faultCode;
+    QString faultString;
+    QString faultDetail = {};
+};
+
+} // namespace amf

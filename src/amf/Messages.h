@@ -1,0 +1,34 @@
+#pragma once
+
+#include "amf/Fault.h"
+
+#include <QVariant>
+
+#include <optional>
+#include <variant>
+
+/// The two messages of remoting, to and from the bytes of an HTTP body.
+namespace amf {
+
+/// A request to run one operation.
+struct Call {
+    QString source; ///< The service.
+    QString operation;
+    QVariantList arguments;
+    QString destination = {};
+    QString messageId = {};
+    QString response = "/1"; ///< The name that its answer goes to.
+};
+
+/// The result of a call, or why it has none.
+using Answer = std::variant<QVariant, Fault>;
+
+QByteArray encodeCall(const Call& call);
+/// Nothing for bytes that are no call.
+std::optional<Call> decodeCall(QByteArrayView bytes);
+
+QByteArray encodeAnswer(const Call& call, const Answer& answer);
+/// Bytes that are no answer give the fault Fault::UNREADABLE.
+Answer decodeAnswer(QByteArrayView bytes);
+
+} // namespace amf
