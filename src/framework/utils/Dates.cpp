@@ -208,7 +208,12 @@ QDate& Dates::addDays(QDate& date, int days)
 QDateTime Dates::unixTimestampToDate(qint64 seconds)
 {
     const QDateTime wallClock = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-    return QDateTime(wallClock.date(), wallClock.time());
+    const QDateTime local(wallClock.date(), wallClock.time());
+    if (local.isValid() && local.time() == wallClock.time())
+        return local;
+    // The hour that summer time skips: a meter whose clock was not put forward still takes readings in it.
+    const int winterOffset = wallClock.addDays(-1).toLocalTime().offsetFromUtc();
+    return QDateTime(wallClock.date(), wallClock.time(), Qt::OffsetFromUTC, winterOffset);
 }
 
 int Dates::getDaysBetweenDates(QDate a, QDate b)
