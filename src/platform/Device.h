@@ -13,6 +13,7 @@ namespace platform {
 
 class ExtensionContext;
 class NetworkInfo;
+class NotificationManager;
 
 /// What the runtime tells of the device and of the installed application.
 struct Capabilities {
@@ -52,6 +53,8 @@ public:
     /// A new context of a native extension, or none where the device lacks it.
     virtual std::unique_ptr<ExtensionContext> createExtensionContext(const QString& extension) = 0;
     virtual NetworkInfo& network() = 0;
+    /// None where the device has no local notifications.
+    virtual NotificationManager* notificationManager() = 0;
     /// The device's own random key of the given size, made on first use. Empty while it cannot be reached.
     virtual QByteArray secureKey(int size) = 0;
     /// Hands a web or mail address to the system's browser or mail application.

@@ -78,7 +78,14 @@ std::unique_ptr<ExtensionContext> SimulatedDevice::createExtensionContext(const 
         return nullptr;
     if (extension == SLOT_SWITCHER_EXTENSION)
         return m_simSlots.createContext();
+    if (extension == BLUETOOTH_EXTENSION)
+        return m_bluetooth.createContext();
     return nullptr;
+}
+
+NotificationManager* SimulatedDevice::notificationManager()
+{
+    return m_notifications.supported ? &m_notifications : nullptr;
 }
 
 void SimulatedDevice::openUrl(const QUrl& url)

@@ -2,7 +2,9 @@
 
 #include "platform/Device.h"
 #include "platform/desktop/KeyStore.h"
+#include "platform/desktop/SimulatedBluetooth.h"
 #include "platform/desktop/SimulatedNetwork.h"
+#include "platform/desktop/SimulatedNotifications.h"
 #include "platform/desktop/SimulatedSimSlots.h"
 
 namespace platform {
@@ -41,10 +43,13 @@ public:
     QString applicationFile(const QString& name) const override;
     std::unique_ptr<ExtensionContext> createExtensionContext(const QString& extension) override;
     SimulatedNetwork& network() override { return m_network; }
+    NotificationManager* notificationManager() override;
     QByteArray secureKey(int size) override { return m_keyStore.key(size); }
     void openUrl(const QUrl& url) override;
 
     SimulatedSimSlots& simSlots() { return m_simSlots; }
+    SimulatedBluetooth& bluetooth() { return m_bluetooth; }
+    SimulatedNotifications& notifications() { return m_notifications; }
 
 signals:
     void urlOpened(const QUrl& url);
@@ -58,6 +63,8 @@ private:
     KeyStore m_keyStore;
     SimulatedNetwork m_network;
     SimulatedSimSlots m_simSlots;
+    SimulatedBluetooth m_bluetooth{m_storageFolder};
+    SimulatedNotifications m_notifications{m_storageFolder};
 };
 
 } // namespace platform
