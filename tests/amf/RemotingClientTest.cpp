@@ -156,7 +156,7 @@ private slots:
     {
         Link link;
         int heard = 0;
-        for (const QUrl& url : {link.client.endPoint(), QUrl()}) {
+        for (const QUrl& url : {link.client.endPoint(), QUrl("http://127.0.0.1:1")}) {
             auto* client = new RemotingClient;
             const auto leave = [&heard, client] {
                 ++heard;

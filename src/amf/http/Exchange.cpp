@@ -115,8 +115,7 @@ void Exchange::releaseConnection()
         return;
     m_timer.stop();
     m_reply->disconnect(this);
-    if (m_reply->error() == QNetworkReply::NoError)
-        m_reply->abort();
+    m_reply->abort();
     m_reply->deleteLater();
     m_reply.clear();
     emit connectionReleased();
