@@ -1,0 +1,153 @@
+#include "sqlite/upload/RemoteKeys.h"
+
+#include "framework/security/SessionManager.h"
+#include "sqlite/SQLiteManager.h"
+#include "sqlite/helpers/SQLiteQueryHelper.h"
+
+#include <QCryptographicHash>
+#include <QSet>
+#include <QtEndian>
+
+#include <algorithm>
+
+using namespace framework;
+
+namespace sqlite {
+namespace {
+
+constexpr QStringView KEY = u"id";
+constexpr QStringView OWNER = u"userid";
+
+bool isValue(const EntityField& field)
+{
+    return field.name() != KEY && field.name() != OWNER;
+}
+
+/// A value in the form in which it survives a stay in the back end's database, which may round a number,
+/// trim a text, make a null text empty and write out the seconds of a time or the midnight of a day.
+QString looseText(const Entity& entity, const EntityField& field)
+{
+    if (field.kind() != EntityField::Kind::String)
+        return QString::number(field.value(entity).toDouble(), 'f', 2);
+    QString text = field.read<QString>(entity).trimmed();
+    if (text.endsWith(" 00:00:00"))
+        text.chop(9);
+    else if (text.size() == 8 && text.endsWith(":00"))
+        text.chop(3);
+    return text;
+}
+
+/// The key by which a row without a real one is found on the back end; 0 for a row that was never there.
+int searchKeyOf(const MobileEntity& row)
+{
+    const int key = RemoteKeys::keyOf(row);
+    return key == 0 && row.mobileentitystate() == Entity::UNCHANGED ? RemoteKeys::provisionalKeyOf(row) : key;
+}
+
+} // namespace
+
+bool RemoteKeys::isUploaded(const EntityType& type)
+{
+    return type.field(KEY) && type.field(OWNER);
+}
+
+int RemoteKeys::keyOf(const Entity& entity)
+{
+    return entity.type().field(KEY)->read<int>(entity);
+}
+
+void RemoteKeys::setKey(Entity& entity, int key)
+{
+    entity.type().field(KEY)->write(entity, key);
+}
+
+int RemoteKeys::provisionalKeyOf(const Entity& entity)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const EntityField& field : entity.type().fields()) {
+        if (isValue(field))
+            hash.addData(looseText(entity, field).toUtf8() + '\x1f');
+    }
+    return -1 - static_cast<int>(qFromBigEndian<quint32>(hash.resultView().data()) >> 1);
+}
+
+bool RemoteKeys::haveSameValues(const Entity& a, const Entity& b)
+{
+    const QList<EntityField>& fields = a.type().fields();
+    return std::all_of(fields.begin(), fields.end(), [&](const EntityField& field) {
+        return !isValue(field) || field.value(a) == field.value(b);
+    });
+}
+
+MobileEntityPtr RemoteKeys::storedRow(const EntityType& type, int rowid)
+{
+    const QString select = SQLiteQueryHelper::getSelectSQL(type, "rowid = " + QString::number(rowid));
+    return std::static_pointer_cast<MobileEntity>(
+        SQLiteManager::getEntitiesFromSQL(type, select)->getFirstEntity());
+}
+
+void RemoteKeys::takeStoredKey(MobileEntity& entity)
+{
+    if (!isUploaded(entity.type()))
+        return;
+    if (const auto row = storedRow(entity.type(), entity.rowid()))
+        setKey(entity, searchKeyOf(*row));
+}
+
+void RemoteKeys::prepareForSending(MobileEntity& copy)
+{
+    const EntityField& owner = *copy.type().field(OWNER);
+    if (owner.read<int>(copy) == 0)
+        owner.write(copy, SessionManager::userId());
+    copy.setEntityState(keyOf(copy) == 0 ? Entity::ADDED : Entity::MODIFIED);
+}
+
+MobileEntityPtr RemoteKeys::noteAcceptance(const MobileEntity& sent, int answeredKey)
+{
+    MobileEntityPtr row = storedRow(sent.type(), sent.rowid());
+    if (!row)
+        return {};
+
+    const bool isAsSent = haveSameValues(*row, sent);
+    if (keyOf(*row) <= 0)
+        setKey(*row, answeredKey > 0 ? answeredKey : isAsSent ? 0 : provisionalKeyOf(sent));
+    if (isAsSent)
+        row->setMobileentitystate(Entity::UNCHANGED);
+    SQLiteManager::executeSQLStatement("update " + row->type().name()
+                                           + " set mobileentitystate = ?, id = ? where rowid = ?",
+                                       {row->mobileentitystate(), keyOf(*row), row->rowid()});
+    return row;
+}
+
+void RemoteKeys::storeKey(const MobileEntity& row, int key)
+{
+    SQLiteManager::executeSQLStatement("update " + row.type().name() + " set id = ? where rowid = ?",
+                                       {key, row.rowid()});
+}
+
+void RemoteKeys::adopt(const EntityType& type, const EntityList& remote)
+{
+    const QString lacksKey = "id < 0 or (id = 0 and mobileentitystate = 1)";
+    const auto rows =
+        SQLiteManager::getEntitiesFromSQL(type, SQLiteQueryHelper::getSelectSQL(type, lacksKey));
+    if (!rows->haveEntities())
+        return;
+
+    QSet<int> takenKeys;
+    for (const Row& row :
+         SQLiteManager::executeSQLStatement("select id from main." + type.name() + " where id > 0"))
+        takenKeys.insert(row["id"].toInt());
+    QMultiHash<int, int> freeKeys;
+    for (const EntityPtr& record : remote.visible()) {
+        if (const int key = keyOf(*record); key > 0 && !takenKeys.contains(key))
+            freeKeys.insert(provisionalKeyOf(*record), key);
+    }
+
+    for (const MobileEntityPtr& row : rows->as<MobileEntity>()) {
+        const int key = freeKeys.take(searchKeyOf(*row));
+        if (key != 0 || !row->isSincronized())
+            storeKey(*row, key);
+    }
+}
+
+} // namespace sqlite

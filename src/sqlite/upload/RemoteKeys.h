@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/datamanager/model/EntityList.h"
+#include "sqlite/MobileEntity.h"
+
+namespace sqlite {
+
+/// Keeps a row and its record on the back end one and the same, through the row's `id`.
+///
+/// An id above 0 is the back end's key, and 0 says that the record is new to it. But a batch is accepted
+/// without keys, so the back end may hold a record whose key the device does not know. Were that row
+/// changed and sent as new, the record would be doubled. Its id is therefore a *provisional key*, below 0:
+/// a fingerprint of the values that were sent, by which adopt() finds the record in a download. An accepted
+/// row needs none until it is changed, since it still holds those values.
+///
+/// Operations on the database throw SQLError.
+class RemoteKeys {
+public:
+    /// Whether records of the class are uploaded: it has an `id` and a `userid`.
+    static bool isUploaded(const framework::EntityType& type);
+
+    static int keyOf(const framework::Entity& entity);
+    static void setKey(framework::Entity& entity, int key);
+    static int provisionalKeyOf(const framework::Entity& entity);
+    /// Whether two records of one class differ in nothing but key, owner and state.
+    static bool haveSameValues(const framework::Entity& a, const framework::Entity& b);
+
+    /// The stored row as it is now; null when it is gone.
+    static MobileEntityPtr storedRow(const framework::EntityType& type, int rowid);
+    /// Gives a copy the key that its update must leave in the row, which may have got one since it was read.
+    static void takeStoredKey(MobileEntity& entity);
+    /// Makes a copy of a row ready to be sent: an owner where it has none, and added or modified by its key.
+    static void prepareForSending(MobileEntity& copy);
+    /// Notes in its row that the back end has accepted a copy, under a key if the answer gave one. A row that
+    /// was changed meanwhile stays pending; one that is gone is left alone. Gives the row as it is then.
+    static MobileEntityPtr noteAcceptance(const MobileEntity& sent, int answeredKey = 0);
+    static void storeKey(const MobileEntity& row, int key);
+
+    /// Gives the rows that lack their key that of their record among all of the user's remote records. A
+    /// pending row that has no record there is new to the back end after all.
+    static void adopt(const framework::EntityType& type, const framework::EntityList& remote);
+};
+
+} // namespace sqlite

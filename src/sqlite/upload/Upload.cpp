@@ -1,0 +1,139 @@
+#include "sqlite/upload/Upload.h"
+
+#include "sqlite/SQLiteManager.h"
+#include "sqlite/upload/RemoteKeys.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace framework;
+
+namespace sqlite {
+namespace {
+
+/// 0 for an answer that is no integer.
+int keyIn(const QVariant& answer)
+{
+    if (answer.typeId() != QMetaType::Int && answer.typeId() != QMetaType::Double)
+        return 0;
+    const double number = answer.toDouble();
+    const bool isInteger =
+        number == std::trunc(number) && std::abs(number) <= std::numeric_limits<int>::max();
+    return isInteger ? static_cast<int>(number) : 0;
+}
+
+} // namespace
+
+Upload::Upload(const EntityType& type, int rowid, QObject* parent)
+    : CloudManager(parent)
+    , m_type(type)
+    , m_rowid(rowid)
+{
+    setEntityName(type.name());
+    setRecallAfterSave(false);
+}
+
+void Upload::join(const MobileEntityPtr& runtimeEntity, const std::function<void()>& resultFunctionAfterSync)
+{
+    m_waiting.push_back({runtimeEntity, resultFunctionAfterSync});
+    m_joinedSinceSent = true;
+}
+
+void Upload::start()
+{
+    bool isInFlight = false;
+    errorOf([&] { isInFlight = send(); });
+    if (!isInFlight)
+        emit ended();
+}
+
+bool Upload::send()
+{
+    const MobileEntityPtr row =
+        hasUnnotedAcceptance() ? noteAcceptance() : RemoteKeys::storedRow(m_type, m_rowid);
+    if (!row || row->isSincronized())
+        return false;
+
+    if (RemoteKeys::keyOf(*row) < 0) {
+        getEntities(userFilter());
+        return true;
+    }
+    RemoteKeys::prepareForSending(*row);
+    m_entityToSync = row;
+    m_joinedSinceSent = false;
+    setEntity(row);
+    save();
+    return true;
+}
+
+void Upload::abandon()
+{
+    for (RemoteService* service : findChildren<RemoteService*>())
+        service->disconnect(this);
+}
+
+void Upload::notifyWaiting()
+{
+    for (const Waiting& waiting : std::exchange(m_waiting, {})) {
+        if (waiting.resultFunctionAfterSync)
+            waiting.resultFunctionAfterSync();
+    }
+}
+
+MobileEntityPtr Upload::noteAcceptance()
+{
+    MobileEntityPtr row = RemoteKeys::noteAcceptance(*m_entityToSync, m_unnotedKey.value());
+    m_unnotedKey.reset();
+    if (!row || RemoteKeys::keyOf(*row) <= 0)
+        return row;
+    for (const Waiting& waiting : m_waiting) {
+        if (const auto entity = waiting.runtimeEntity.lock(); entity && RemoteKeys::keyOf(*entity) <= 0)
+            RemoteKeys::setKey(*entity, RemoteKeys::keyOf(*row));
+    }
+    return row;
+}
+
+void Upload::onGetEntitiesResult(const ResultEvent& event)
+{
+    CloudManager::onGetEntitiesResult(event);
+    const EntityListPtr remote = entities();
+    if (!remote)
+        return;
+    setEntities(nullptr);
+
+    const QString error = SQLiteManager::transact([&] {
+        RemoteKeys::adopt(m_type, *remote);
+        return QString();
+    });
+    if (error.isNull())
+        start();
+    else
+        emit ended();
+}
+
+void Upload::onReadFailed(const FaultEvent&)
+{
+    emit ended();
+}
+
+void Upload::onSaveEntityResult(const ResultEvent& event)
+{
+    bool isNoted = false;
+    if (!isRefusal(event.result)) {
+        m_unnotedKey = keyIn(event.result);
+        isNoted = errorOf([this] { noteAcceptance(); }).isNull();
+    }
+    CloudManager::onSaveEntityResult(event);
+    if (isNoted && m_joinedSinceSent)
+        start();
+    else
+        emit ended();
+}
+
+void Upload::onSaveEntityFault(const FaultEvent& event)
+{
+    CloudManager::onSaveEntityFault(event);
+    emit ended();
+}
+
+} // namespace sqlite
