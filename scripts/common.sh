@@ -3,12 +3,12 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs those packages of packages.txt that the machine lacks.
+# install_packages [LIST]: installs those packages of the list (packages.txt) that the machine lacks.
 install_packages() {
     local package missing=() as_root=()
     while read -r package; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done < <(grep -Ev '^(#|$)' "$root/packages.txt")
+    done < <(grep -Ev '^(#|$)' "$root/${1:-packages.txt}")
     ((${#missing[@]})) || return 0
 
     ((EUID == 0)) || as_root=(sudo)
