@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sqlite/MobileEntity.h"
+
+namespace app {
+
+/// A record that the patient makes on the device and that is then sent to the back end.
+class OwnedEntity : public sqlite::MobileEntity {
+    Q_OBJECT
+    /// The back end's key; not above 0 until it is known (see sqlite::RemoteKeys).
+    ENTITY_FIELD(int, id, Id)
+    ENTITY_FIELD(int, userid, Userid)
+
+protected:
+    /// Belongs to the current user.
+    OwnedEntity();
+    explicit OwnedEntity(framework::Blank) { }
+};
+
+} // namespace app
