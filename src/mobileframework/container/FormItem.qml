@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvena.Controls
+
+// A row of a Form: a caption over the controls declared in it, which stand side by side. A screen reader
+// names the first of them by the caption.
+Item {
+    id: item
+
+    default property alias controls: row.data
+    property alias label: caption.text
+
+    // What the Form takes away; below, also enough to keep the rows apart at every density.
+    readonly property int paddingTop: ScreenSize.haveVeryLowerResolution() ? 10 : 5
+    readonly property int paddingBottom: Math.max(26, Theme.space + 5)
+    readonly property int paddingLeft: 10
+    readonly property int paddingRight: 35
+
+    implicitWidth: column.implicitWidth + paddingLeft + paddingRight
+    implicitHeight: column.implicitHeight + paddingTop + paddingBottom
+    Layout.fillWidth: true
+
+    Binding {
+        target: row.children.length ? row.children[0].Accessible : null
+        when: item.label !== ""
+        property: "name"
+        value: item.label
+    }
+
+    ColumnLayout {
+        id: column
+        x: item.paddingLeft
+        y: item.paddingTop
+        width: item.width - item.paddingLeft - item.paddingRight
+        spacing: Theme.spaceTiny
+
+        Label {
+            id: caption
+            visible: text !== ""
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontSecondary
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            id: row
+            spacing: Theme.spaceSmall
+        }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Halvena.Controls
+
+Message {
+    id: popup
+
+    preferredWidth: Theme.dialogWidth
+
+    Notice {
+        title: popup.title
+        text: popup.text
+
+        Button {
+            objectName: "close"
+            text: qsTrId("ok")
+            onClicked: popup.close()
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "mobileframework/displayobject/Callout.h"
+#include "mobileframework/view/ViewMenuItem.h"
+
+namespace mobileframework {
+
+/// The popup that Menu opens: a screen's menu items as a list, or side by side.
+class ViewMenu : public mobileframework::Callout {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<QObject*> items MEMBER m_items NOTIFY changed)
+    Q_PROPERTY(bool horizontal MEMBER m_horizontal NOTIFY changed)
+public:
+    using Callout::Callout;
+
+    /// Closes the menu and lets the item act.
+    Q_INVOKABLE void choose(mobileframework::ViewMenuItem* item);
+
+signals:
+    void changed();
+
+private:
+    QList<QObject*> m_items;
+    bool m_horizontal = false;
+};
+
+} // namespace mobileframework

@@ -1,0 +1,3 @@
+import Halvena.Controls
+
+PageLayout { destructionPolicy: View.Auto }

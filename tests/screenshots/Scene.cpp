@@ -1,0 +1,31 @@
+#include "screenshots/Scene.h"
+
+#include "framework/locale/LocaleManager.h"
+
+#include <cstdio>
+
+namespace screenshots {
+
+std::unique_ptr<testsupport::TestWindow> Stage::openWindow() const
+{
+    auto window = std::make_unique<testsupport::TestWindow>(profile);
+    framework::LocaleManager::changeLanguage(language);
+    return window;
+}
+
+void Stage::shoot(testsupport::TestWindow& window, const QString& name) const
+{
+    const QString path = basePath + (name.isEmpty() ? "" : "-" + name) + ".png";
+    if (window.grab().save(path))
+        std::puts(qPrintable(path));
+    else
+        qWarning("Cannot write %s", qPrintable(path));
+}
+
+QMap<QString, Scene::Play>& Scene::all()
+{
+    static QMap<QString, Play> scenes;
+    return scenes;
+}
+
+} // namespace screenshots
