@@ -14,8 +14,9 @@ T.Button {
     property string picture
     // The width in points of 160 dpi; 0 for the width of the caption.
     property int widthLowRes: 0
-    property color foreground: kind === Button.Primary ? Theme.textOnAccent : Theme.accent
-    property color fill: kind === Button.Primary ? (down ? Theme.accentPressed : Theme.accent)
+    property color foreground: !enabled ? Theme.outline : kind === Button.Primary ? Theme.textOnAccent : Theme.accent
+    property color fill: !enabled && kind !== Button.Plain ? Theme.divider
+                       : kind === Button.Primary ? (down ? Theme.accentPressed : Theme.accent)
                        : kind === Button.Secondary ? (down ? Theme.accentSoftPressed : Theme.accentSoft)
                        : down ? Theme.pressed : "transparent"
 
@@ -28,7 +29,6 @@ T.Button {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     font.bold: true
-    opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.name: text
 
     background: Rectangle {

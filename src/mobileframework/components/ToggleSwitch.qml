@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvena.Controls
+
+// A switch, with the name of its position beside it.
+Choice {
+    id: toggle
+
+    property string selectedLabel
+    property string unselectedLabel
+    // The width in points of 160 dpi; 0 for the width of the longer name, which is never cut off.
+    property int widthLowRes: 0
+    readonly property real namesWidth: Math.max(...[selectedLabel, unselectedLabel, text].map(metrics.widthOf))
+
+    implicitWidth: Math.max(ScreenSize.toSizeFromLowerDensity(widthLowRes),
+                            namesWidth ? Math.ceil(namesWidth) + leftPadding + rightPadding : implicitIndicatorWidth)
+    text: checked ? selectedLabel : unselectedLabel
+    Layout.fillWidth: false
+    Accessible.role: Accessible.CheckBox
+
+    FontMetrics {
+        id: metrics
+
+        readonly property var widthOf: name => font.pixelSize ? advanceWidth(name) : 0
+
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+    }
+
+    indicator: Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        implicitWidth: Theme.dp(52)
+        implicitHeight: Theme.dp(32)
+        radius: height / 2
+        color: toggle.checked ? Theme.accent : Theme.outline
+
+        Rectangle {
+            x: toggle.checked ? parent.width - width - y : y
+            y: Theme.spaceTiny
+            width: parent.height - 2 * y
+            height: width
+            radius: width / 2
+            color: Theme.surface
+
+            Behavior on x { NumberAnimation { duration: Theme.duration } }
+        }
+    }
+}
