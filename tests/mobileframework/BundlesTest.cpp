@@ -10,9 +10,8 @@ const QDir SOURCE(SOURCE_FOLDER);
 const QStringList LANGUAGES{"en_US", "es_ES", "it_IT", "pt_BR", "pt_PT"};
 const QStringList BUNDLES{"framework_resources", "mobileframework_resources", "resources"};
 
-/// Texts of the code that look like keys of a bundle and are none: file names, and keys of the parameter
-/// store.
-const QRegularExpression NO_KEY(R"(\.(db|png|svg|csv|xml|json|txt|qml)$)"
+/// Texts of the code that look like keys of a bundle and are none: names of files and of remote types, and keys of the parameter store.
+const QRegularExpression NO_KEY(R"(\.(db|png|svg|csv|xml|json|txt|qml|php)$|^flex\.)"
                                 R"(|^login\.(rememberdata|username|password|showpassword|chipprovided)$)"
                                 R"(|^emailview\.(to|subject|body)$|^locale\.languagecode$)"
                                 R"(|^bluetooth\.diabetes\.lastreading$)");
@@ -39,9 +38,9 @@ QStringList captures(const QString& pattern, const QString& text)
     return found;
 }
 
-/// The keys handed straight to a look-up, and the dotted texts (as in a table) that begin as some key does.
+/// The keys handed straight to a look-up, and every other dotted text, as in a table of keys.
 /// A quote is written \x22, since moc loses its way in raw strings.
-QStringList keysUsedIn(QString code, const QSet<QString>& beginnings)
+QStringList keysUsedIn(QString code)
 {
     code.remove(QRegularExpression(R"(^\s*(//|#include).*$)", QRegularExpression::MultilineOption));
     QStringList keys =
@@ -50,7 +49,7 @@ QStringList keysUsedIn(QString code, const QSet<QString>& beginnings)
             R"(\b(?:showKey\(\s*\x22[^\x22]+\x22|getString\([\w:]*RESOURCES),\s*\x22([^\x22]+)\x22\s*\))",
             code);
     for (const QString& text : captures(R"(\x22([a-z]\w*(?:\.\w+)+)\x22)", code)) {
-        if (beginnings.contains(text.section('.', 0, 0)) && !text.contains(NO_KEY))
+        if (!text.contains(NO_KEY))
             keys.append(text);
     }
     return keys;
@@ -109,16 +108,13 @@ private slots:
         QStringList known;
         for (const QString& bundle : bundles)
             known += textsOf(bundle).keys();
-        QSet<QString> beginnings;
-        for (const QString& key : known)
-            beginnings.insert(key.section('.', 0, 0));
 
         int used = 0;
         QStringList missing;
         QDirIterator files(SOURCE.filePath(folder), {"*.h", "*.cpp", "*.qml"}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
-            for (const QString& key : keysUsedIn(contentOf(files.next()), beginnings)) {
+            for (const QString& key : keysUsedIn(contentOf(files.next()))) {
                 ++used;
                 if (!known.contains(key))
                     missing.append(key + " in " + files.fileName());

@@ -32,8 +32,9 @@ PictureButton {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.maximumHeight: implicitHeight
-            onLookChanged: Qt.callLater(reflection.redraw)
-            onHeightChanged: Qt.callLater(reflection.redraw)
+            onLookChanged: reflection.redraw()
+            onWidthChanged: reflection.redraw()
+            onHeightChanged: reflection.redraw()
         }
         Reflection {
             id: reflection
@@ -49,8 +50,8 @@ PictureButton {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.round(img.implicitHeight / 4)
             Layout.topMargin: Theme.stroke
-            onWidthChanged: Qt.callLater(redraw)
-            onHeightChanged: Qt.callLater(redraw)
+            onWidthChanged: redraw()
+            onHeightChanged: redraw()
         }
         Item { Layout.fillHeight: true }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Halvena.Controls
@@ -15,7 +16,7 @@ Spinner {
     readonly property int rowsEachSide: Math.ceil(height / rowHeight / 2)
 
     function labelAt(index: int): string {
-        return index < 0 || index >= count ? "" : labelFunction(typeof model === "number" ? index : model[index])
+        return index < 0 || index >= count ? "" : labelFunction.call(spinner, typeof model === "number" ? index : model[index])
     }
 
     count: typeof model === "number" ? model : model.length

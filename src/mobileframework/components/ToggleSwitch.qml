@@ -10,7 +10,7 @@ Choice {
     property string unselectedLabel
     // The width in points of 160 dpi; 0 for the width of the longer name, which is never cut off.
     property int widthLowRes: 0
-    readonly property real namesWidth: Math.max(...[selectedLabel, unselectedLabel, text].map(metrics.widthOf))
+    readonly property real namesWidth: Math.max(selectedName.implicitWidth, unselectedName.implicitWidth)
 
     implicitWidth: Math.max(ScreenSize.toSizeFromLowerDensity(widthLowRes),
                             namesWidth ? Math.ceil(namesWidth) + leftPadding + rightPadding : implicitIndicatorWidth)
@@ -18,14 +18,9 @@ Choice {
     Layout.fillWidth: false
     Accessible.role: Accessible.CheckBox
 
-    FontMetrics {
-        id: metrics
-
-        readonly property var widthOf: name => font.pixelSize ? advanceWidth(name) : 0
-
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-    }
+    // Only measured, so that the switch keeps its width as it flips.
+    Label { id: selectedName; visible: false; text: toggle.selectedLabel }
+    Label { id: unselectedName; visible: false; text: toggle.unselectedLabel }
 
     indicator: Rectangle {
         anchors.verticalCenter: parent.verticalCenter

@@ -10,7 +10,7 @@ class Slot;
 class TabbedViewNavigator : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QObject*> navigators MEMBER m_tabs NOTIFY navigatorsChanged)
+    Q_PROPERTY(QObjectList navigators MEMBER m_tabs NOTIFY navigatorsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(int tabBarHeight READ tabBarHeight CONSTANT)
 public:

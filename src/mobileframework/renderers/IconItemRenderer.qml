@@ -42,7 +42,7 @@ ItemRenderer {
         decoratorDisplay.height + 2 * air + (showsAmount ? amountField.height : 0))
     verticalPadding: 8
     rightPadding: Theme.dp(12) + (useAmount ? 7 : 0)
-    Accessible.name: [label, message, showsAmount ? amountText : ""].filter(text => text).join(", ")
+    Accessible.name: `${label}\n${showsAmount ? amountText : ""}\n${message}`
     onMessageDataChanged: {
         if (messageData !== message)
             ++messageRevision

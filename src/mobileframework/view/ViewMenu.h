@@ -9,7 +9,7 @@ namespace mobileframework {
 class ViewMenu : public mobileframework::Callout {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QObject*> items MEMBER m_items NOTIFY changed)
+    Q_PROPERTY(QObjectList items MEMBER m_items NOTIFY changed)
     Q_PROPERTY(bool horizontal MEMBER m_horizontal NOTIFY changed)
 public:
     using Callout::Callout;
