@@ -10,10 +10,11 @@ const QDir SOURCE(SOURCE_FOLDER);
 const QStringList LANGUAGES{"en_US", "es_ES", "it_IT", "pt_BR", "pt_PT"};
 const QStringList BUNDLES{"framework_resources", "mobileframework_resources", "resources"};
 
-/// Texts of the code that look like keys of a bundle and are none: names of files and of remote types, and keys of the parameter store.
+/// Texts of the code that look like keys of a bundle and are none: names of files and of remote types, and
+/// keys of the parameter store.
 const QRegularExpression NO_KEY(R"(\.(db|png|svg|csv|xml|json|txt|qml|php)$|^flex\.)"
                                 R"(|^login\.(rememberdata|username|password|showpassword|chipprovided)$)"
-                                R"(|^emailview\.(to|subject|body)$|^locale\.languagecode$)"
+                                R"(|^emailview\.(to|subject|body)$|^locale\.language[cC]ode$)"
                                 R"(|^bluetooth\.diabetes\.lastreading$)");
 
 QByteArray contentOf(const QString& path)

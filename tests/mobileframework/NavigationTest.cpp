@@ -232,6 +232,17 @@ private slots:
         QCOMPARE(PopUp::all().size(), tablet ? 1 : 0);
     }
 
+    void aLayoutCanReplaceTheMenuItems()
+    {
+        TestWindow window;
+        window.load(R"(useMenu: true
+            viewMenuItems: [ViewMenuItem { label: "Meal"; icon: "add"; onClicked: view.title = "Chosen" }])");
+        window.tap("menuButton");
+        QCOMPARE(window.texts(window.waitForPopup<ViewMenu>()), QStringList{"Meal"});
+        window.tapText("Meal");
+        QCOMPARE(window.text("viewTitle"), "Chosen");
+    }
+
     void textsFollowTheLanguageAtOnce()
     {
         TestWindow window;

@@ -10,7 +10,7 @@ class Slot;
 class TabbedViewNavigator : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObjectList navigators MEMBER m_tabs NOTIFY navigatorsChanged)
+    Q_PROPERTY(QVariant navigators READ navigators NOTIFY navigatorsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(int tabBarHeight READ tabBarHeight CONSTANT)
 public:
@@ -33,6 +33,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    QVariant navigators() const { return QVariant::fromValue(m_tabs); }
     ViewNavigator* navigatorAt(int index) const;
     void arrange();
 

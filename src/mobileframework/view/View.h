@@ -28,8 +28,8 @@ class View : public QQuickItem {
     /// At the end of the action bar, before the button of the view menu.
     Q_PROPERTY(QQuickItem* actionContent MEMBER m_actionContent NOTIFY actionContentChanged)
     Q_PROPERTY(QQuickItem* footer MEMBER m_footer NOTIFY footerChanged)
-    Q_PROPERTY(QList<mobileframework::ViewMenuItem*> viewMenuItems READ viewMenuItems WRITE setViewMenuItems
-                   NOTIFY viewMenuItemsChanged)
+    Q_PROPERTY(QQmlListProperty<mobileframework::ViewMenuItem> viewMenuItems READ declaredMenuItems)
+    QML_LIST_PROPERTY_ASSIGN_BEHAVIOR_REPLACE
     Q_PROPERTY(bool hasViewMenu READ hasViewMenu NOTIFY viewMenuItemsChanged)
 public:
     /// What becomes of the screen while another covers it.
@@ -95,6 +95,7 @@ protected:
 private:
     friend class ViewNavigator;
     void setActive(bool active);
+    QQmlListProperty<ViewMenuItem> declaredMenuItems() { return {this, &m_viewMenuItems}; }
 
     QVariant m_data;
     ViewNavigator* m_navigator = nullptr;

@@ -9,7 +9,8 @@ namespace mobileframework {
 class ViewMenu : public mobileframework::Callout {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObjectList items MEMBER m_items NOTIFY changed)
+    /// A list of ViewMenuItems.
+    Q_PROPERTY(QVariant items MEMBER m_items NOTIFY changed)
     Q_PROPERTY(bool horizontal MEMBER m_horizontal NOTIFY changed)
 public:
     using Callout::Callout;
@@ -21,7 +22,7 @@ signals:
     void changed();
 
 private:
-    QList<QObject*> m_items;
+    QVariant m_items;
     bool m_horizontal = false;
 };
 
