@@ -116,6 +116,20 @@ private slots:
         }
     }
 
+    void aDynamicGroupSharesItsRoomAmongChildrenThatFill()
+    {
+        TestWindow window({.landscape = true});
+        window.load(R"(DynamicGroup {
+            objectName: "group"; anchors { fill: parent; margins: 16 }
+            List { objectName: "a" } ColumnLayout { objectName: "b"; List {} List {} }
+        })");
+        for (bool wide : {true, false, true}) {
+            QCOMPARE(rectOf(window, "a").right() < rectOf(window, "b").left(), wide);
+            QCOMPARE(rectOf(window, "a") | rectOf(window, "b"), rectOf(window, "group"));
+            window.turn();
+        }
+    }
+
     void nothingInAFormOverlaps_data() { addDensities(); }
     void nothingInAFormOverlaps()
     {

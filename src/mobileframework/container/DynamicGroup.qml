@@ -9,7 +9,7 @@ Item {
     default property alias content: grid.data
     // Swaps the two arrangements.
     property bool antiDirection: false
-    readonly property bool horizontal: (Window.width > Window.height) !== antiDirection
+    property bool horizontal: (Window.width > Window.height) !== antiDirection
     property int gap: Theme.space
     property real paddingLeft: 0
     property real paddingRight: 0
@@ -24,26 +24,23 @@ Item {
     implicitWidth: grid.implicitWidth + paddingLeft + paddingRight
     implicitHeight: grid.implicitHeight + paddingTop + paddingBottom
 
-    // The outer layout aligns the children as one block.
-    ColumnLayout {
-        anchors {
-            fill: parent
-            leftMargin: group.paddingLeft
-            rightMargin: group.paddingRight
-            topMargin: group.paddingTop
-            bottomMargin: group.paddingBottom
-        }
+    // As large as its children can grow, and aligned as one block in the room that they leave.
+    GridLayout {
+        id: grid
 
-        GridLayout {
-            id: grid
-            flow: group.horizontal ? GridLayout.LeftToRight : GridLayout.TopToBottom
-            rowSpacing: group.gap
-            columnSpacing: group.gap
-            Layout.alignment: group.alignment
-            onChildrenChanged: {
-                for (const child of Array.from(children))
-                    child.Layout.alignment = Qt.binding(() => group.alignment)
-            }
+        readonly property real roomX: group.width - group.paddingLeft - group.paddingRight
+        readonly property real roomY: group.height - group.paddingTop - group.paddingBottom
+
+        x: group.paddingLeft + Math.round((roomX - width) * ({center: 0.5, right: 1}[group.horizontalAlign] ?? 0))
+        y: group.paddingTop + Math.round((roomY - height) * ({middle: 0.5, bottom: 1}[group.verticalAlign] ?? 0))
+        width: Math.min(roomX, Layout.maximumWidth)
+        height: Math.min(roomY, Layout.maximumHeight)
+        columns: group.horizontal ? -1 : 1
+        rowSpacing: group.gap
+        columnSpacing: group.gap
+        onChildrenChanged: {
+            for (const child of Array.from(children))
+                child.Layout.alignment = Qt.binding(() => group.alignment)
         }
     }
 }

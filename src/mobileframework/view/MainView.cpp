@@ -1,7 +1,10 @@
 #include "mobileframework/view/MainView.h"
 
+#include "mobileframework/Layouts.h"
 #include "mobileframework/components/DeleteMenuItem.h"
 #include "mobileframework/locale/LocaleManager.h"
+
+#include <QQmlProperty>
 
 namespace mobileframework {
 
@@ -72,6 +75,15 @@ void MainView::itemChange(ItemChange change, const ItemChangeData& value)
         reportOrientation();
     else if (change == ItemSceneChange && value.window && data().isValid())
         emit navigate({data()});
+}
+
+QQuickItem* MainView::createCentredGroup(bool horizontal)
+{
+    QQuickItem* group =
+        Layouts::create("DynamicGroup", this, {{"horizontalAlign", "center"}, {"verticalAlign", "middle"}});
+    // Written in this way, the value replaces the binding to the window's shape.
+    QQmlProperty::write(group, "horizontal", horizontal);
+    return group;
 }
 
 void MainView::reportOrientation()

@@ -56,10 +56,15 @@ signals:
     void editableEntityChanged();
 
 protected:
+    /// A new DynamicGroup within the screen that stays a row, or a column, and is centred both ways.
+    virtual QQuickItem* getHorizontalLayout() { return createCentredGroup(true); }
+    virtual QQuickItem* getVerticalLayout() { return createCentredGroup(false); }
+
     void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    QQuickItem* createCentredGroup(bool horizontal);
     void reportOrientation();
 
     bool m_isPortrait = false;

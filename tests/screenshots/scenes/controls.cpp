@@ -71,7 +71,6 @@ constexpr char LISTS[] = R"(
         List {
             title: "Today"
             model: [112, 64, 238]
-            selectedIndex: 1
             delegate: IconItemRenderer {
                 required property int modelData
                 label: "26-12-2026 08:30"; message: "Before breakfast\n45 g, 4 units"
@@ -115,6 +114,7 @@ const Scene choices("controls-choices", [](const Stage& stage) {
 const Scene lists("controls-lists", [](const Stage& stage) {
     const auto window = stage.openWindow();
     window->load(LISTS);
+    window->tapText("112");
     stage.shoot(*window);
 });
 
