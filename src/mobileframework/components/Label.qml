@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Halvena.Controls
 
@@ -20,7 +19,8 @@ Text {
     Accessible.role: clickable ? Accessible.Button : Accessible.StaticText
     Accessible.name: text
 
-    // Most labels need neither, and lists make many.
+    // Most labels need neither, and lists make many. Qt 6.4's Loader cannot make a bound component.
+    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
         z: -1

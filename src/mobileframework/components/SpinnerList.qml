@@ -13,6 +13,8 @@ Spinner {
     property var labelFunction: value => String(value)
     // The width in points of 160 dpi; 0 for a share of its container.
     property int widthLowRes: 0
+    // A row that stands out while it is not selected: today's.
+    property int emphasisedIndex: -1
     readonly property int rowsEachSide: Math.ceil(height / rowHeight / 2)
 
     function labelAt(index: int): string {
@@ -38,15 +40,17 @@ Spinner {
         Label {
             required property int index
             readonly property int distance: index - spinner.rowsEachSide
-            readonly property int row: spinner.selectedIndex + distance
+            readonly property int row: spinner.wrapElements && spinner.count
+                                       ? (spinner.selectedIndex + distance + 8 * spinner.count) % spinner.count
+                                       : spinner.selectedIndex + distance
 
             y: Math.round((spinner.height - height) / 2 + distance * height + spinner.offset)
             width: spinner.width
             height: spinner.rowHeight
-            text: spinner.labelAt(spinner.wrapElements && spinner.count ? (row + 8 * spinner.count) % spinner.count : row)
+            text: spinner.labelAt(row)
             color: distance ? Theme.textSecondary : Theme.accent
             font.pixelSize: distance ? Theme.fontBody : Theme.fontTitle
-            font.bold: !distance
+            font.bold: !distance || row === spinner.emphasisedIndex
             fontSizeMode: Text.HorizontalFit
             wrapMode: Text.NoWrap
             horizontalAlignment: Text.AlignHCenter

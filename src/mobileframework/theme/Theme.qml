@@ -15,6 +15,9 @@ QtObject {
     readonly property color sosSoft: "#FDE7E5"
     readonly property color warning: "#8F5400"
     readonly property color warningSoft: "#FFF0D4"
+    // With the accent, the slices of a pie.
+    readonly property color chartWarm: "#B85C00"
+    readonly property color chartCool: "#2B5FB8"
 
     readonly property color background: "#F1F5F5"
     readonly property color surface: "#FFFFFF"

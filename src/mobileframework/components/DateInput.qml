@@ -1,0 +1,13 @@
+import QtQuick
+import Halvena.Controls
+
+DateInputBase {
+    id: input
+
+    content: ValueFieldFace {
+        field: input
+        preferredWidth: input.preferredWidth
+        leftPadding: Theme.spaceTiny
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
