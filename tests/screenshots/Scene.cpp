@@ -1,5 +1,6 @@
 #include "screenshots/Scene.h"
 
+#include "app/framework/LocaleManager.h"
 #include "framework/locale/LocaleManager.h"
 
 #include <cstdio>
@@ -11,6 +12,23 @@ std::unique_ptr<testsupport::TestWindow> Stage::openWindow() const
     auto window = std::make_unique<testsupport::TestWindow>(profile);
     framework::LocaleManager::changeLanguage(language);
     return window;
+}
+
+std::unique_ptr<testsupport::TestApplication> Stage::startApplication() const
+{
+    auto application = std::make_unique<testsupport::TestApplication>(profile);
+    application->gateway.loadSamplePatient();
+    application->start();
+    app::LocaleManager::changeLanguage(language);
+    return application;
+}
+
+std::unique_ptr<testsupport::TestApplication> Stage::logIn() const
+{
+    auto application = startApplication();
+    application->logIn();
+    application->synchronise();
+    return application;
 }
 
 void Stage::shoot(testsupport::TestWindow& window, const QString& name) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TestWindow.h"
+#include "support/TestApplication.h"
 
 #include <QMap>
 
@@ -16,6 +16,10 @@ struct Stage {
 
     /// An empty window on a device of the profile, in the language.
     std::unique_ptr<testsupport::TestWindow> openWindow() const;
+    /// The application at its login screen, in the language, with the sample patient on its gateway.
+    std::unique_ptr<testsupport::TestApplication> startApplication() const;
+    /// The same, signed in and with the sample patient's readings and bands on the device.
+    std::unique_ptr<testsupport::TestApplication> logIn() const;
     /// Saves the window as "<scene>.png", or "<scene>-<name>.png".
     void shoot(testsupport::TestWindow& window, const QString& name = {}) const;
 };

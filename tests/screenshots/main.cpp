@@ -1,5 +1,7 @@
 #include "screenshots/Scene.h"
 
+#include "platform/desktop/DeviceOptions.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -7,7 +9,6 @@
 #include <cstdio>
 
 using namespace screenshots;
-using platform::DeviceProfile;
 
 namespace {
 
@@ -20,22 +21,6 @@ void report(QtMsgType type, const QMessageLogContext&, const QString& message)
     if (type != QtDebugMsg && type != QtInfoMsg)
         warned = true;
     std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-Stage stageOf(const QCommandLineParser& options)
-{
-    Stage stage;
-    stage.language = options.value("language");
-    stage.profile.language = stage.language;
-    stage.profile.dpi = options.value("dpi").toInt();
-    stage.profile.landscape = options.isSet("landscape");
-    if (options.value("device") == "tablet")
-        stage.profile.kind = DeviceProfile::Kind::Tablet;
-    if (options.value("system") == "ios")
-        stage.profile.system = DeviceProfile::System::Ios;
-    const QStringList points = options.value("points").split('x');
-    stage.profile.points = QSize(points.value(0).toInt(), points.value(1).toInt());
-    return stage;
 }
 
 } // namespace
@@ -54,12 +39,7 @@ int main(int argc, char** argv)
     options.addPositionalArgument("folder", "Where the pictures go.");
     options.addPositionalArgument("scenes", "Names of scenes, or their beginnings; all when none.",
                                   "[scene...]");
-    options.addOptions({{"device", "phone or tablet.", "kind", "phone"},
-                        {"system", "android or ios.", "system", "android"},
-                        {"dpi", "The screen's density.", "dpi", "160"},
-                        {"points", "The upright screen in points of 160 dpi, as 320x480.", "size"},
-                        {"landscape", "Turns the device."},
-                        {"language", "As pt_PT.", "code", "en_US"}});
+    platform::DeviceOptions::addTo(options);
     options.process(application);
     QStringList wanted = options.positionalArguments();
     if (wanted.isEmpty())
@@ -69,7 +49,9 @@ int main(int argc, char** argv)
 
     qInstallMessageHandler(report);
     testsupport::TestWindow::prepare();
-    Stage stage = stageOf(options);
+    Stage stage;
+    stage.profile = platform::DeviceOptions::profileOf(options);
+    stage.language = options.isSet("language") ? options.value("language") : "en_US";
     for (const QString& beginning : wanted.isEmpty() ? QStringList{""} : wanted) {
         QStringList names = Scene::all().keys();
         names.removeIf([&](const QString& name) { return !name.startsWith(beginning); });

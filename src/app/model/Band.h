@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/OwnedEntity.h"
+#include "framework/datamanager/model/EntityList.h"
 
 namespace app {
 
@@ -16,5 +17,18 @@ class Band : public OwnedEntity {
 protected:
     using OwnedEntity::OwnedEntity;
 };
+
+/// The first band of the list that holds the value; null when none does, or there is no list.
+template <std::derived_from<Band> T>
+std::shared_ptr<T> findBand(const framework::EntityListPtr& bands, double value)
+{
+    if (!bands)
+        return {};
+    for (const std::shared_ptr<T>& band : bands->as<T>()) {
+        if (band->contains(value))
+            return band;
+    }
+    return {};
+}
 
 } // namespace app

@@ -122,6 +122,14 @@ void CloudManager::cancel()
     emit cancelSave();
 }
 
+Rows CloudManager::rowsOf(const QVariant& answer)
+{
+    Rows rows;
+    for (const QVariant& row : answer.toList())
+        rows.append(amf::membersOf(row));
+    return rows;
+}
+
 void CloudManager::onGetEntityResult(const ResultEvent& event)
 {
     const EntityPtr record = RemoteTypes::toEntity(event.result);
@@ -156,10 +164,7 @@ void CloudManager::onGetDynamicEntitiesResult(const ResultEvent& event)
         onReadFailed(unexpected(event));
         return;
     }
-    Rows rows;
-    for (const QVariant& row : event.result.toList())
-        rows.append(amf::membersOf(row));
-    setDynamicEntities(std::move(rows));
+    setDynamicEntities(rowsOf(event.result));
     emit loadDynamicEntitiesSucessfull(event.result);
 }
 

@@ -66,6 +66,9 @@ signals:
     void cancelSave();
 
 protected:
+    /// The rows of an answer to a free query.
+    static Rows rowsOf(const QVariant& answer);
+
     virtual void onGetEntityResult(const ResultEvent& event);
     virtual void onGetEntitiesResult(const ResultEvent& event);
     virtual void onGetDynamicEntitiesResult(const ResultEvent& event);

@@ -20,6 +20,14 @@ EntityList::EntityList(Entities source)
 {
 }
 
+EntityList::~EntityList()
+{
+    // The rows on screen must go before their records do, or their bindings would read from null.
+    beginResetModel();
+    m_visible.clear();
+    endResetModel();
+}
+
 void EntityList::setSource(Entities source)
 {
     m_source = std::move(source);

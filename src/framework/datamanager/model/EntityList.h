@@ -19,6 +19,7 @@ public:
     static constexpr int ENTITY_ROLE = Qt::UserRole;
 
     explicit EntityList(Entities source = {});
+    ~EntityList() override;
 
     const Entities& source() const { return m_source; }
     /// Replaces every record.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/framework/ISyncronizerManager.h"
+#include "mobileframework/datamanager/cloud/CloudManager.h"
+
+#include <QPointer>
+
+namespace app {
+
+/// What the four synchronisers share: free queries that go out together, the date marker, and the report.
+/// A query that fails leaves its table and the marker as they were, and shows nothing.
+///
+/// One is made with `new` for one sync(), and deletes itself afterwards. It asks for no SIM slot.
+class SyncManager : public mobileframework::CloudManager, public ISyncronizerManager {
+    Q_OBJECT
+public:
+    SyncManager();
+
+    void sync(SyncListener* loginManager, const QString& dateField = {},
+              const QString& dateValue = {}) override;
+
+signals:
+    /// Comes just before the report to the login.
+    void finished(bool succeeded);
+
+protected:
+    /// With none, the synchroniser reports at once and writes no marker.
+    virtual QStringList queries() const = 0;
+    /// Stores the answer to the query at that position, within a transaction. Gives the error text or null,
+    /// and may throw SQLError.
+    virtual QString store(int query, const framework::Rows& rows) = 0;
+
+    /// Makes the rows the only ones of the record class's table, for store().
+    static QString replaceTable(const framework::EntityType& type, const framework::Rows& rows);
+
+    void onGetDynamicEntitiesResult(const framework::ResultEvent& event) override;
+    void onReadFailed(const framework::FaultEvent& event) override;
+
+private:
+    void countAnswer(bool isStored);
+    void writeMarker() const;
+    void finish();
+
+    QPointer<SyncListener> m_loginManager;
+    QString m_dateField;
+    QString m_dateValue;
+    qsizetype m_unanswered = 0;
+    bool m_succeeded = true;
+};
+
+} // namespace app

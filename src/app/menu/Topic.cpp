@@ -1,0 +1,48 @@
+#include "app/menu/Topic.h"
+
+#include "mobileframework/container/ViewNavigator.h"
+
+using mobileframework::ViewClass;
+
+namespace app {
+
+QList<Topic> Topic::all()
+{
+    return ofHome() + ofOptionsMenu();
+}
+
+QList<Topic> Topic::ofHome()
+{
+    return {
+        {"glucose", "menu.glucose", ViewClass("GlucoseView")},
+        {"panicButton", "menu.panicbutton", {}},
+        {"prescription", "menu.prescription", ViewClass("PrescriptionView")},
+        {"insulin", "menu.insulin", ViewClass("InsulinView")},
+    };
+}
+
+QList<Topic> Topic::ofOptionsMenu()
+{
+    return {
+        {"analysis", "menu.analysis", ViewClass("AnalysisView")},
+        {"databaseMaintenance", "menu.databasemaintenance", ViewClass("DatabaseMaintenanceView")},
+        {"meal", "menu.meal", ViewClass("MealView")},
+        {"calc", "menu.calculator", ViewClass("CalculatorCHView")},
+        {"mail", "menu.mail", ViewClass("EMailView")},
+        {"settings", "menu.settings", ViewClass("UserView")},
+        {"about", "menu.about", ViewClass("AboutView")},
+    };
+}
+
+QString Topic::title() const
+{
+    return qtTrId(titleKey.toUtf8());
+}
+
+void Topic::open(mobileframework::ViewNavigator* navigator) const
+{
+    if (view)
+        navigator->pushView(view);
+}
+
+} // namespace app

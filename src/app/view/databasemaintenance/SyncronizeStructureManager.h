@@ -1,0 +1,13 @@
+#pragma once
+
+namespace app {
+
+/// Creates the tables of the local database, and brings older ones up to the records of this build.
+class SyncronizeStructureManager {
+public:
+    /// Does nothing unless forced, or the configured "databaseversion" is above the stored one. A table that
+    /// fails shows its error, and is tried again at the next start. Throws SQLError for anything else.
+    static void syncronize(bool force = false);
+};
+
+} // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/framework/ISyncronizerManager.h"
+
+namespace app {
+
+/// Runs a synchroniser only when the back end has something newer than the device.
+class Syncronizer {
+public:
+    /// Runs a new T when isDue(), and else reports to the login at once.
+    template <std::derived_from<ISyncronizerManager> T>
+    static void syncronize(SyncListener* loginManager, const QString& dateField, const QString& dateValue)
+    {
+        if (isDue(dateField, dateValue))
+            (new T)->sync(loginManager, dateField, dateValue);
+        else
+            loginManager->onSyncReady();
+    }
+
+    /// Whether the back end's date falls on a later day than the session user's marker of that name, or
+    /// either cannot be read.
+    static bool isDue(const QString& dateField, const QString& dateValue);
+};
+
+} // namespace app

@@ -1,0 +1,237 @@
+#include "app/model/Food.h"
+#include "app/model/User.h"
+#include "app/view/login/LoginView.h"
+#include "app/view/user/food/FoodManager.h"
+#include "sqlite/parameters/Parameter.h"
+#include "support/TestApplication.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+using namespace app;
+using testsupport::TestApplication;
+
+namespace {
+
+constexpr char VALIDATE[] = "ValidateLogin52345dfa";
+
+bool showsLogin(TestApplication& app)
+{
+    return qobject_cast<LoginView*>(app->navigator()->activeView())
+           && app->property("login", "enabled").toBool();
+}
+
+QString foodNames()
+{
+    QStringList names;
+    for (const auto& food : FoodManager::getInstance()->entities()->as<Food>())
+        names.append(food->name());
+    return names.join(' ');
+}
+
+} // namespace
+
+class LoginTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theFirstLoginStoresThePatientAndNoPasswordInClear()
+    {
+        TestApplication app;
+        app.gateway.execute("update user set name = 'Ana', unit = 1, dateformat = 9");
+        app.start();
+        app->pressBack();
+        QVERIFY(showsLogin(app) && !app->find("backButton"));
+        app.logIn();
+
+        QCOMPARE(app->text("greeting"), "Hello, Ana");
+        QCOMPARE(User::current()->minobjective(), 3.9);
+        QCOMPARE(User::current()->dateformat(), 1);
+        QCOMPARE(app.value("select id || username || lastfooddate from User"), "7patient2020-01-01");
+        QCOMPARE(app.value("select group_concat(max) from GlucoseRate"), "3.8,6.7,10.0,30.0");
+        QCOMPARE(app.device->simSlots().switches.last(), "switchUserSlot");
+
+        for (QDirIterator files(app.device->storageFolder().path(), QDir::Files); files.hasNext();) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().replace("secretbox", "").contains("secret"),
+                     qPrintable(file.fileName()));
+        }
+    }
+
+    void badInputIsRefusedBeforeAnythingIsSent()
+    {
+        TestApplication app;
+        app.start();
+        const std::tuple<QString, QString, const char*> cases[] = {
+            {" |", "secret", "loginmanager.trylogin.username.empty"},
+            {"joão", "", "loginmanager.username.accents"},
+            {"patient", " ", "loginmanager.trylogin.password.empty"},
+            {"patient", "sécret", "loginmanager.password.accents"},
+        };
+        for (const auto& [username, password, key] : cases) {
+            app.submitLogin(username, password);
+            QCOMPARE(app->takeMessage(), qtTrId(key));
+            QVERIFY(showsLogin(app));
+        }
+        QCOMPARE(app.gateway.count(), 0);
+    }
+
+    void refusalsAreCountedAndNeverBlock()
+    {
+        TestApplication app;
+        app.start();
+        for (const char* triesLeft : {"two attempts", "one attempt", "no attempts", "no attempts"}) {
+            app.submitLogin("patient", "wrong");
+            QVERIFY(app->takeMessage().contains(triesLeft));
+        }
+        app->enter("txtUsername", "patient");
+        app->press(Qt::Key_Return);
+        app->press(Qt::Key_A, Qt::ControlModifier);
+        app->type("secret");
+        app->press(Qt::Key_Return);
+        app.waitForMenus();
+    }
+
+    void aRememberedPatientGetsInWithAndWithoutTheBackEnd()
+    {
+        TestApplication app;
+        app.logIn();
+        app.restart();
+        app.waitForMenus();
+        QCOMPARE(app.gateway.count(VALIDATE), 2);
+
+        app.gateway.stop();
+        app.restart();
+        app.waitForMenus();
+        QCOMPARE(User::current()->id(), 7);
+        QVERIFY(!app->hasPopup());
+    }
+
+    void withoutTheBackEndOnlyTheStoredCredentialsGetIn()
+    {
+        TestApplication app;
+        app.gateway.stop();
+        app.start();
+        app.submitLogin("patient", "secret");
+        QCOMPARE(app->takeMessage(), qtTrId("loginmanager.cannotconnect"));
+
+        app.gateway.start();
+        app.submitLogin("patient", "secret", false);
+        app.waitForMenus();
+        app.gateway.stop();
+        app.restart();
+        QCOMPARE(app->text("txtUsername"), "");
+        app.submitLogin("patient", "other");
+        QCOMPARE(app->takeMessage(), qtTrId("loginmanager.cannotconnect"));
+        app.logIn();
+    }
+
+    void aPasswordOfAnotherDeviceCountsAsNone()
+    {
+        TestApplication app;
+        app.logIn();
+        const QString foreign = "secretbox:1:" + QByteArray(64, 'x').toBase64();
+        app.rows("update User set password = ?", {foreign});
+        sqlite::Parameter::setValue("login.password", foreign);
+        app.gateway.stop();
+        app.restart();
+
+        QCOMPARE(app->text("txtUsername"), "patient");
+        QCOMPARE(app->text("txtPassword"), "");
+        app.submitLogin("patient", foreign);
+        QCOMPARE(app->takeMessage(), qtTrId("loginmanager.cannotconnect"));
+    }
+
+    void aFailedBackgroundLoginEndsAtTheLoginScreen()
+    {
+        TestApplication app;
+        app.logIn();
+        app.gateway.once("IsServiceActive").answer("false");
+        app.restart();
+        QCOMPARE(app->takeMessage(), qtTrId("loginmanager.isserviceavailable.fault"));
+        QVERIFY(showsLogin(app));
+    }
+
+    void aChangedPasswordIsStoredThoughNothingIsDownloaded()
+    {
+        TestApplication app;
+        app.logIn();
+        app.rows("update User set correctionfactor = 2.5");
+        app.gateway.setAccount(7, "patient", "changed");
+        app.fireTimer("reloginTimer");
+        QVERIFY(app->takeMessage().contains("two attempts"));
+        app.submitLogin("patient", "changed");
+        app.waitForMenus();
+
+        QCOMPARE(app.gateway.count("GetDynamicEntities", "food"), 1);
+        QCOMPARE(User::current()->password(), "changed");
+        QCOMPARE(User::current()->correctionfactor(), 2.5);
+    }
+
+    void anotherPatientReplacesTheStoredOneAndDownloadsAll()
+    {
+        TestApplication app;
+        app.start();
+        app.submitLogin("patient", "secret", false);
+        app.waitForMenus();
+        app.rows("update User set glucosemeter = 'mine', correctionfactor = 2.5");
+        app.gateway.setAccount(8, "other", "word");
+        app.gateway.always("GetDynamicEntities").fault();
+        app.restart();
+        app.submitLogin("other", "word");
+        app.waitForMenus();
+
+        QCOMPARE(app.gateway.count("GetDynamicEntities", "food"), 2);
+        QCOMPARE(
+            app.value("select group_concat(id || username || glucosemeter || correctionfactor) from User"),
+            "8othermine0.0");
+        QVERIFY(User::current()->lastfooddate().isNull());
+    }
+
+    void theFoodsAreDownloadedOnlyWhenNewerAndOnlyWhole_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("isReplaced");
+        QTest::newRow("same day") << "2020-01-01"
+                                  << "" << false;
+        QTest::newRow("later day") << "2020-01-02"
+                                   << "" << true;
+        QTest::newRow("unreadable date") << "soon"
+                                         << "" << true;
+        QTest::newRow("fault") << "2020-01-02"
+                               << "fault" << false;
+        QTest::newRow("no list") << "2020-01-02"
+                                 << "refusal" << false;
+        QTest::newRow("a row that cannot be stored") << "2020-01-02"
+                                                     << "row" << false;
+    }
+
+    void theFoodsAreDownloadedOnlyWhenNewerAndOnlyWhole()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, failure);
+        QFETCH(bool, isReplaced);
+        TestApplication app;
+        app.gateway.execute("insert into food (name, carbohydrates) values ('Pear', 1), ('apple', 1)");
+        app.logIn();
+
+        app.gateway.execute("insert into food (name, carbohydrates) values ('Éclair', ?)",
+                            {failure == "row" ? "some" : "12.5"});
+        app.gateway.execute("update user set lastfooddate = ?", {date});
+        if (failure == "fault")
+            app.gateway.once("GetDynamicEntities", "food").fault();
+        if (failure == "refusal")
+            app.gateway.once("GetDynamicEntities", "food").refuse();
+        app.restart();
+        app.waitForMenus();
+
+        QVERIFY(!app->hasPopup());
+        QCOMPARE(foodNames(), isReplaced ? "apple Éclair Pear" : "apple Pear");
+        QCOMPARE(User::current()->lastfooddate(), isReplaced ? date : "2020-01-01");
+    }
+};
+
+QTEST_MAIN(LoginTest)
+#include "LoginTest.moc"
