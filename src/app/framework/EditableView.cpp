@@ -32,7 +32,7 @@ void EditableView::componentComplete()
     m_persistanceButton = Layouts::create("PersistanceButton", this);
     connect(m_persistanceButton, SIGNAL(save()), this, SLOT(onSaveClicked()));
     connect(m_persistanceButton, SIGNAL(cancel()), this, SLOT(cancel()));
-    if (auto* tabs = findChild<mobileframework::TabbedViewNavigator*>(Qt::FindDirectChildrenOnly))
+    if (auto* tabs = findChild<mobileframework::TabbedViewNavigator*>(QString(), Qt::FindDirectChildrenOnly))
         tabs->setFooter(m_persistanceButton);
     else
         setFooter(m_persistanceButton);
