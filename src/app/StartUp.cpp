@@ -9,6 +9,7 @@
 #include "app/model/GlucoseRate.h"
 #include "app/model/InsulineRate.h"
 #include "app/model/User.h"
+#include "app/view/alert/AlertManager.h"
 #include "app/view/databasemaintenance/AutoSyncCloudManager.h"
 #include "app/view/databasemaintenance/SyncronizeStructureManager.h"
 #include "app/view/login/LoginManager.h"
@@ -90,6 +91,7 @@ void Halvena::viewActivate()
         return;
     setInstance(this);
     SessionManager::setXorKey(platform::BuildSettings::SCRAMBLING_KEY);
+    AlertManager::init();
     showingErrors(Parameter::initialize);
     showingErrors(initializeLanguages);
     initializeRemoting();

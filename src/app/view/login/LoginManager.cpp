@@ -4,9 +4,12 @@
 #include "app/Halvena.h"
 #include "app/framework/Errors.h"
 #include "app/model/User.h"
+#include "app/view/alert/AlertManager.h"
 #include "app/view/login/LoginView.h"
 #include "app/view/login/RememberedLogin.h"
 #include "app/view/login/Syncronizer.h"
+#include "app/view/prescription/PrescriptionSyncManager.h"
+#include "app/view/unansweredalert/UnansweredAlertSyncManager.h"
 #include "app/view/user/UserManager.h"
 #include "app/view/user/food/FoodSyncManager.h"
 #include "framework/datamanager/cloud/RemoteServiceFactory.h"
@@ -32,7 +35,7 @@ namespace {
 
 constexpr char SERVICE[] = "LoginService";
 constexpr char MESSAGE_TITLE[] = "loginmanager.message.title";
-constexpr int SYNCHRONISERS = 1;
+constexpr int SYNCHRONISERS = 4;
 
 struct ReloginTimer : QTimer {
     explicit ReloginTimer(QObject* parent)
@@ -163,6 +166,8 @@ void LoginManager::onLoginAnswer(const ResultEvent& event)
     user->setPassword(m_password);
     user->setName(unscramble(user->name()));
     user->setEmail(unscramble(user->email()));
+    const QString prescriptionDate = user->lastprescriptiondate();
+    const QString alertDate = user->lastalertdate();
     const QString foodDate = user->lastfooddate();
 
     if (!succeeded(SQLiteManager::transact([&] { return takeOver(user); }))) {
@@ -171,7 +176,10 @@ void LoginManager::onLoginAnswer(const ResultEvent& event)
     }
 
     m_loginSyncCount = 0;
+    Syncronizer::syncronize<PrescriptionSyncManager>(this, "lastprescriptiondate", prescriptionDate);
+    Syncronizer::syncronize<AlertManager>(this, "lastalertdate", alertDate);
     Syncronizer::syncronize<FoodSyncManager>(this, "lastfooddate", foodDate);
+    (new UnansweredAlertSyncManager)->sync(this);
 }
 
 QString LoginManager::takeOver(const std::shared_ptr<User>& user) const

@@ -2,6 +2,7 @@
 
 #include "app/Halvena.h"
 #include "app/framework/Errors.h"
+#include "app/view/alert/AlertManager.h"
 #include "app/view/login/RememberedLogin.h"
 
 namespace app {
@@ -43,6 +44,7 @@ void LoginView::onSucessfullLogin()
         RememberedLogin{m_username, m_password, m_showPassword, m_rememberData, m_chipProvided}.store();
     });
     navigator()->popToFirstView(mobileframework::ViewNavigator::Transition::CrossFade);
+    AlertManager::notifyNow("loginview.welcome");
 }
 
 } // namespace app

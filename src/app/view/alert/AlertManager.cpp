@@ -1,0 +1,172 @@
+#include "app/view/alert/AlertManager.h"
+
+#include "app/Halvena.h"
+#include "app/framework/Errors.h"
+#include "app/model/Alert.h"
+#include "app/model/AlertReply.h"
+#include "framework/security/SessionManager.h"
+#include "framework/utils/Dates.h"
+#include "framework/utils/Strings.h"
+#include "mobileframework/components/Confirmation.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/NotificationManager.h"
+#include "sqlite/SQLiteManager.h"
+
+using namespace framework;
+using mobileframework::Confirmation;
+using mobileframework::ConfirmationEvent;
+using platform::Clock;
+using platform::Device;
+using platform::Notification;
+using sqlite::SQLiteManager;
+
+namespace app {
+namespace {
+
+constexpr int NOTIFY_NOW_SECONDS = 5;
+
+platform::NotificationManager* notifications()
+{
+    return Device::current().notificationManager();
+}
+
+QString codeOf(int id, bool isQuestion)
+{
+    return (isQuestion ? AlertManager::NOTIFICATION_CODE_RESPONSE : AlertManager::NOTIFICATION_CODE_INFO)
+           + QString::number(id);
+}
+
+Notification::Icon iconOf(int iconType)
+{
+    using enum Notification::Icon;
+    return QList{Alert, Document, Error, Flag, Information}.value(iconType - 1, Message);
+}
+
+bool isWithdrawn(const Row& row)
+{
+    bool isNumber = false;
+    return row["addalert"].toInt(&isNumber) == 0 && isNumber;
+}
+
+/// None for an alert that is over, and for one whose day or time cannot be read.
+std::optional<Notification> notificationOf(const Row& row)
+{
+    const QDate day = Dates::toDate(row["date"]);
+    const QTime time = Dates::toTime(row["time"]);
+    const int hours = qMax(0, row["frequence"].toInt());
+    if (!day.isValid() || !time.isValid() || (hours == 0 && day < Clock::today()))
+        return std::nullopt;
+    return Notification{
+        .title = row["title"].toString(),
+        .body = row["message"].toString(),
+        .icon = iconOf(row["iconType"].toInt()),
+        .badgeNumber = qMax(0, row["notificationnumber"].toInt()),
+        .playSound = true,
+        .vibrate = row["vibrate"].toBool(),
+        .repeatUntilAcknowledged = row["vibratecontinuously"].toBool(),
+        .hasAction = !Strings::isEmpty(row["question"].toString()),
+        .actionLabel = qtTrId("alertmanager.actionlabel"),
+        .actionData = row["id"].toInt(),
+        .fireDate = QDateTime(day, QTime(time.hour(), time.minute())),
+        .repeatInterval = Notification::RepeatInterval::Hour,
+        .repeatMultiple = hours,
+    };
+}
+
+/// Schedules or cancels the row's notification. True when it is scheduled.
+bool updateSchedule(const Row& row)
+{
+    const int id = row["id"].toInt();
+    const auto notification = isWithdrawn(row) ? std::nullopt : notificationOf(row);
+    if (!notification && !isWithdrawn(row))
+        return false;
+    // The care team may have given the alert a question since the last download, or taken it away.
+    notifications()->cancel(codeOf(id, false));
+    notifications()->cancel(codeOf(id, true));
+    if (notification)
+        notifications()->schedule(codeOf(id, notification->hasAction), *notification);
+    return notification.has_value();
+}
+
+void sendReply(int id, bool response)
+{
+    const auto reply = std::make_shared<AlertReply>();
+    reply->setAlertid(id);
+    reply->setResponse(response);
+
+    auto* manager = new mobileframework::CloudManager(Device::runScope());
+    manager->setEntityName("AlertReply");
+    manager->setRecallAfterSave(false);
+    manager->setShowSaveMessage(false);
+    manager->setEntity(reply);
+    QObject::connect(manager, &CloudManager::saveEntitySucessfull, manager, &QObject::deleteLater);
+    QObject::connect(manager, &CloudManager::saveEntityFault, manager, &QObject::deleteLater);
+    manager->save();
+}
+
+void onNotificationAction(const QString& code, const QVariant& actionData)
+{
+    if (!Strings::contains(code, AlertManager::NOTIFICATION_CODE_RESPONSE))
+        return;
+    const int id = actionData.toInt();
+    const auto onAnswer = [id](const ConfirmationEvent& event) { sendReply(id, event.confirmed()); };
+    Confirmation::show(AlertManager::questionOf(id), Halvena::instance(), Halvena::instance(), onAnswer,
+                       true);
+}
+
+} // namespace
+
+void AlertManager::init()
+{
+    if (notifications())
+        connect(notifications(), &platform::NotificationManager::notificationAction, Halvena::instance(),
+                onNotificationAction);
+}
+
+void AlertManager::notifyNow(const QString& key)
+{
+    if (!notifications())
+        return;
+    notifications()->schedule(NOTIFICATION_CODE_NOW, {.body = qtTrId(key.toUtf8()),
+                                                      .icon = Notification::Icon::Information,
+                                                      .playSound = true,
+                                                      .vibrate = true,
+                                                      .fireDate = Clock::now().addSecs(NOTIFY_NOW_SECONDS)});
+}
+
+std::shared_ptr<Alert> AlertManager::getAlertById(int id)
+{
+    return SQLiteManager::getSingleEntity<Alert>(
+        QString("select rowid, * from main.Alert where id = %1 order by rowid desc limit 1").arg(id));
+}
+
+QString AlertManager::questionOf(int id)
+{
+    QString question;
+    showingErrors([&] { question = getAlertById(id)->question(); });
+    return Strings::isEmpty(question) ? qtTrId("alertmanager.unknownquestion").arg(id) : question;
+}
+
+QStringList AlertManager::queries() const
+{
+    if (!notifications())
+        return {};
+    return {QString("* from alert where userid = %1").arg(SessionManager::userId())};
+}
+
+QString AlertManager::store(int, const Rows& rows)
+{
+    Entities alerts;
+    Entity::enableBatchLoadingMode();
+    for (const Row& row : rows) {
+        if (!updateSchedule(row))
+            continue;
+        alerts.append(Alert::staticType().create(row));
+        alerts.last()->markAsAdded();
+    }
+    Entity::disableBatchLoadingMode();
+    return SQLiteManager::saveEntities(alerts);
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/framework/SyncManager.h"
+
+namespace app {
+
+class Alert;
+
+/// Turns the care team's alerts into local notifications, and sends the patient's answer to one that asks a
+/// question. On a device without notifications it downloads and schedules nothing.
+class AlertManager : public SyncManager {
+    Q_OBJECT
+public:
+    static constexpr char NOTIFICATION_CODE_NOW[] = "HALVENA_NOTIFICATION_CODE_NOW_";
+    /// These two are followed by the alert's id.
+    static constexpr char NOTIFICATION_CODE_INFO[] = "HALVENA_NOTIFICATION_CODE_INFO_";
+    static constexpr char NOTIFICATION_CODE_RESPONSE[] = "HALVENA_NOTIFICATION_CODE_RESPONSE_";
+
+    /// From now on a tap on a question's notification asks the question. Once for each run.
+    static void init();
+    /// Shows the key's text as a notification, a few seconds from now.
+    static void notifyNow(const QString& key);
+
+    /// The alert as it was last downloaded, or a new one marked added. May throw SQLError.
+    static std::shared_ptr<Alert> getAlertById(int id);
+    /// The alert's question; where the device lacks it, a line that names the alert by its number.
+    static QString questionOf(int id);
+
+protected:
+    QStringList queries() const override;
+    QString store(int query, const framework::Rows& rows) override;
+};
+
+} // namespace app
