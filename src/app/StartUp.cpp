@@ -10,6 +10,7 @@
 #include "app/model/InsulineRate.h"
 #include "app/model/User.h"
 #include "app/view/alert/AlertManager.h"
+#include "app/view/bluetooth/BluetoothManager.h"
 #include "app/view/databasemaintenance/AutoSyncCloudManager.h"
 #include "app/view/databasemaintenance/SyncronizeStructureManager.h"
 #include "app/view/login/LoginManager.h"
@@ -161,6 +162,7 @@ void Halvena::loadAllData()
     GlucoseRateManager::getInstance();
     MealManager::init();
     InsulineRateManager::getInstance()->getAllEntities(InsulineRate::staticType());
+    BluetoothManager::init();
 }
 
 } // namespace app
