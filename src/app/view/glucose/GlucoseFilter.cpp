@@ -1,0 +1,50 @@
+#include "app/view/glucose/GlucoseFilter.h"
+
+#include "framework/utils/Dates.h"
+#include "mobileframework/view/Message.h"
+#include "platform/Clock.h"
+
+using framework::Dates;
+using mobileframework::DateInput;
+
+namespace app {
+
+GlucoseFilter::GlucoseFilter(QQuickItem* parent)
+    : Slot(parent)
+    , m_endDate(platform::Clock::today())
+{
+    m_startDate = Dates::getStartDay(m_endDate);
+}
+
+void GlucoseFilter::componentComplete()
+{
+    Slot::componentComplete();
+    init();
+}
+
+void GlucoseFilter::init()
+{
+    m_dtStartDate->setDate(m_startDate);
+    m_dtEndDate->setDate(m_endDate);
+    for (const DateInput* input : {m_dtStartDate, m_dtEndDate})
+        connect(input, &DateInput::dateChanged, this, &GlucoseFilter::dispatchFilterChanged);
+}
+
+void GlucoseFilter::setQuerying(bool querying)
+{
+    if (std::exchange(m_querying, querying) != querying)
+        emit queryingChanged();
+}
+
+void GlucoseFilter::dispatchFilterChanged()
+{
+    m_startDate = m_dtStartDate->date();
+    m_endDate = m_dtEndDate->date();
+    emit datesChanged();
+    if (Dates::isBiggerOrEqualThen(m_startDate, m_endDate))
+        emit filterChanged({m_startDate, m_endDate});
+    else
+        mobileframework::Message::showKey("glucosefilter.enddatebiggerthenstartdate");
+}
+
+} // namespace app

@@ -1,0 +1,44 @@
+#include "app/view/glucose/GlucoseManager.h"
+
+#include "app/model/Glucose.h"
+#include "framework/utils/Dates.h"
+#include "framework/utils/Times.h"
+#include "platform/Clock.h"
+
+using framework::Dates;
+
+namespace app {
+
+void GlucoseManager::loadByDates(QDate start, QDate end)
+{
+    emit queryStarted();
+    getEntities(Glucose::staticType(),
+                "select rowid, * from main.glucose where date >= ? and date <= ? "
+                "order by date desc, time desc, rowid desc",
+                {Dates::toDateISO(start), Dates::toDateISO(end)});
+}
+
+void GlucoseManager::loadFromLast10Minutes()
+{
+    const QDateTime now = platform::Clock::now();
+    // time() makes null of a missing time, which would otherwise pass for midnight.
+    const QString sql = "select rowid, * from main.glucose where date <= '%1' "
+                        "and datetime(date || ' ' || time(time), '+10 minutes') >= '%1 %2' "
+                        "order by date desc, time desc, rowid desc limit 1";
+    getEntity(Glucose::staticType(),
+              sql.arg(Dates::toDateISO(now.date()), framework::Times::toTimeISO(now.time())));
+}
+
+void GlucoseManager::onGetEntitiesCompleted(const sqlite::EntitiesEvent& event)
+{
+    MobileManager::onGetEntitiesCompleted(event);
+    emit queryFinished();
+}
+
+void GlucoseManager::onGetEntitiesError(const sqlite::EntitiesEvent& event)
+{
+    MobileManager::onGetEntitiesError(event);
+    emit queryFinished();
+}
+
+} // namespace app
