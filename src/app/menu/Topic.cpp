@@ -1,5 +1,7 @@
 #include "app/menu/Topic.h"
 
+#include "app/view/calculatorch/CalculatorCHView.h"
+#include "app/view/insulin/InsulinView.h"
 #include "mobileframework/container/ViewNavigator.h"
 
 using mobileframework::ViewClass;
@@ -17,7 +19,7 @@ QList<Topic> Topic::ofHome()
         {"glucose", "menu.glucose", ViewClass("GlucoseView")},
         {"panicButton", "menu.panicbutton", {}},
         {"prescription", "menu.prescription", ViewClass("PrescriptionView")},
-        {"insulin", "menu.insulin", ViewClass("InsulinView")},
+        {"insulin", "menu.insulin", ViewClass::of<InsulinView>()},
     };
 }
 
@@ -27,7 +29,7 @@ QList<Topic> Topic::ofOptionsMenu()
         {"analysis", "menu.analysis", ViewClass("AnalysisView")},
         {"databaseMaintenance", "menu.databasemaintenance", ViewClass("DatabaseMaintenanceView")},
         {"meal", "menu.meal", ViewClass("MealView")},
-        {"calc", "menu.calculator", ViewClass("CalculatorCHView")},
+        {"calc", "menu.calculator", ViewClass::of<CalculatorCHView>()},
         {"mail", "menu.mail", ViewClass("EMailView")},
         {"settings", "menu.settings", ViewClass("UserView")},
         {"about", "menu.about", ViewClass("AboutView")},

@@ -49,7 +49,8 @@ ListSkin {
             target: rows.model instanceof QtObject ? rows.model : null
             ignoreUnknownSignals: true
 
-            function onModelReset() { rows.clearSelection() }
+            // A model that goes with its screen is reset when the list has already gone.
+            function onModelReset() { rows?.clearSelection() }
             function onLayoutChanged() { rows.clearSelection() }
             function onRowsInserted() { rows.clearSelection() }
             function onRowsMoved() { rows.clearSelection() }

@@ -7,6 +7,8 @@ Rectangle {
     id: bar
 
     property alias saveText: saveButton.text
+    property alias savePicture: saveButton.picture
+    property alias cancelPicture: cancelButton.picture
 
     signal save
     signal cancel
@@ -40,6 +42,7 @@ Rectangle {
             onClicked: bar.save()
         }
         Button {
+            id: cancelButton
             objectName: "cancel"
             kind: Button.Secondary
             picture: "cancel"

@@ -1,0 +1,14 @@
+import QtQuick
+import Halvena.Controls
+import Halvena.App
+
+CalculatorCHView {
+    id: screen
+
+    heading: qsTrId("menu.calculator")
+
+    CalculatorCHLayout {
+        anchors.fill: parent
+        view: screen
+    }
+}

@@ -1,0 +1,35 @@
+#include "app/view/calculatorch/Dose.h"
+
+#include "framework/utils/Numbers.h"
+
+using framework::Numbers;
+
+namespace app {
+
+double Dose::toOneDecimal(double number)
+{
+    // In binary 3 x 0.15 falls just short of 0.45. The inner rounding makes it a half again.
+    return Numbers::round(Numbers::round(number * 10, 6), 0) / 10;
+}
+
+double Dose::forCarbohydrates(double grams, int ratio)
+{
+    return ratio > 0 ? toOneDecimal(grams / ratio) : 0;
+}
+
+double Dose::forCorrection(double value, double objective, double factor)
+{
+    return value > objective && factor > 0 ? toOneDecimal((value - objective) / factor) : 0;
+}
+
+QString Dose::gramsText(double grams)
+{
+    return qtTrId("dose.grams").arg(Numbers::toDecimalText(grams));
+}
+
+QString Dose::unitsText(double units)
+{
+    return qtTrId("dose.units").arg(Numbers::toDecimalText(units));
+}
+
+} // namespace app

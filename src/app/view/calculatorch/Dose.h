@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+/// The sums behind a proposed dose of insulin, and their texts. Each result has one decimal, so that the
+/// number shown is the number stored.
+class Dose {
+public:
+    /// The nearest tenth; a half goes up.
+    static double toOneDecimal(double number);
+    /// The units that cover the grams, at so many grams to a unit; 0 without a ratio.
+    static double forCarbohydrates(double grams, int ratio);
+    /// The units that bring a glucose value down to the objective; 0 at or below it, and without a factor.
+    static double forCorrection(double value, double objective, double factor);
+
+    /// "55 g".
+    static QString gramsText(double grams);
+    /// "4.6 U".
+    static QString unitsText(double units);
+};
+
+} // namespace app

@@ -1,0 +1,11 @@
+import QtQuick
+import Halvena.App
+
+RapidInsulin {
+    id: rapidInsulin
+
+    objectName: "rapidInsulin"
+    body: face.body
+
+    InsulinPanelFace { id: face; panel: rapidInsulin }
+}
