@@ -7,6 +7,8 @@
 #include "sqlite/SQLError.h"
 #include "sqlite/upload/RemoteKeys.h"
 
+#include <QGuiApplication>
+
 using mobileframework::Layouts;
 
 namespace app {
@@ -40,6 +42,8 @@ void EditableView::componentComplete()
 
 void EditableView::onSaveClicked()
 {
+    // A soft keyboard holds back the word that is being typed.
+    QGuiApplication::inputMethod()->commit();
     if (isActive() && !m_saving)
         save();
 }
@@ -58,11 +62,14 @@ void EditableView::save()
     if (record->isAdded() && list && !list->contains(record))
         list->addEntity(record);
     setSaving(true);
-    RecordSaver::save(record, this, [this](bool isStored) {
-        if (isStored)
-            close();
-        else
-            setSaving(false);
+    RecordSaver::save(record, manager(), [manager = manager(), screen = QPointer(this)](bool isStored) {
+        // A list screen that the patient went back to meanwhile has read its list too early.
+        if (!(screen && screen->isActive()) && manager->entities())
+            manager->cancel();
+        if (screen && isStored)
+            screen->close();
+        else if (screen)
+            screen->setSaving(false);
     });
 }
 

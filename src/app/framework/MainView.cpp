@@ -39,6 +39,13 @@ void MainView::setUseBackButton(bool use)
         emit useBackButtonChanged();
 }
 
+void MainView::setManager(sqlite::MobileManager* manager)
+{
+    m_manager = manager;
+    // No row of a new list is marked, though an editor may keep the old record alive.
+    connect(manager, &sqlite::MobileManager::entitiesChanged, this, [this] { setEditableEntity(nullptr); });
+}
+
 void MainView::setEditView(const mobileframework::ViewClass& editView,
                            const framework::EntityType& entityType)
 {

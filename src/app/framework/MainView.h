@@ -22,7 +22,7 @@ signals:
     void useBackButtonChanged();
 
 protected:
-    void setManager(sqlite::MobileManager* manager) { m_manager = manager; }
+    void setManager(sqlite::MobileManager* manager);
     /// The screen that Add and Edit open, and the class of the record that Add makes.
     void setEditView(const mobileframework::ViewClass& editView, const framework::EntityType& entityType);
 

@@ -1,13 +1,30 @@
 #include "app/framework/RecordSaver.h"
 
 #include "app/framework/Errors.h"
+#include "mobileframework/view/Message.h"
 #include "platform/Device.h"
 #include "slotswitcher/SlotSwitcher.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/upload/RemoteKeys.h"
 
 using sqlite::SQLiteManager;
 
 namespace app {
+namespace {
+
+/// A row can be deleted from a screen that covers its editor, and an update of no row reports no error.
+bool hasLostItsRow(const sqlite::MobileEntity& entity)
+{
+    bool isLost = false;
+    sqlite::errorOf([&] {
+        isLost = entity.isModified() && !sqlite::RemoteKeys::storedRow(entity.type(), entity.rowid());
+    });
+    if (isLost)
+        mobileframework::Message::showKey("recordsaver.recordgone");
+    return isLost;
+}
+
+} // namespace
 
 void RecordSaver::save(const sqlite::MobileEntityPtr& entity, QObject* context,
                        const std::function<void(bool)>& done)
@@ -22,8 +39,9 @@ void RecordSaver::save(const sqlite::MobileEntityPtr& entity, QObject* context,
 
     switcher->switchDedicatedNetworkSlot(switcher, [=, context = QPointer(context)] {
         const bool hasChanged = entity->isAdded() || entity->isModified();
-        const bool isStored = succeeded(SQLiteManager::saveEntity(
-            entity, {.syncCloud = true, .syncCloudFinishedFunction = giveSlotBack}));
+        const bool isStored = !hasLostItsRow(*entity)
+                              && succeeded(SQLiteManager::saveEntity(
+                                  entity, {.syncCloud = true, .syncCloudFinishedFunction = giveSlotBack}));
         if (!hasChanged || !isStored || !SQLiteManager::isUploading(*entity))
             giveSlotBack();
         if (context)

@@ -1,6 +1,7 @@
 #include "app/menu/Topic.h"
 
 #include "app/view/calculatorch/CalculatorCHView.h"
+#include "app/view/glucose/GlucoseView.h"
 #include "app/view/insulin/InsulinView.h"
 #include "mobileframework/container/ViewNavigator.h"
 
@@ -16,7 +17,7 @@ QList<Topic> Topic::all()
 QList<Topic> Topic::ofHome()
 {
     return {
-        {"glucose", "menu.glucose", ViewClass("GlucoseView")},
+        {"glucose", "menu.glucose", ViewClass::of<GlucoseView>()},
         {"panicButton", "menu.panicbutton", {}},
         {"prescription", "menu.prescription", ViewClass("PrescriptionView")},
         {"insulin", "menu.insulin", ViewClass::of<InsulinView>()},

@@ -7,8 +7,6 @@ namespace app {
 
 /// The bar in which the patient chooses the days that a screen shows: at first, this month up to today. It
 /// queries nothing itself.
-///
-///     GlucoseFilter { querying: view.querying; onFilterChanged: view.showRange(startDate, endDate) }
 class GlucoseFilter : public mobileframework::Slot {
     Q_OBJECT
     QML_NAMED_ELEMENT(GlucoseFilterBase)

@@ -1,0 +1,23 @@
+import QtQuick
+import Halvena.Controls
+import Halvena.App
+
+// One reading. Its decorator takes the colour of the reading's glucose band.
+IconItemRenderer {
+    id: row
+
+    required property var entity
+
+    height: Math.max(implicitHeight, ScreenSize.toSizeFromLowerDensity(60))
+    label: shown.label
+    message: shown.message
+    useAmount: true
+    amountText: shown.amountText
+    amountSize: width < Theme.dp(400) ? Theme.fontTitle : Theme.fontHeadline
+    decoratorColor: shown.color
+
+    GlucoseRow {
+        id: shown
+        reading: row.entity
+    }
+}

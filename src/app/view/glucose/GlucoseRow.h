@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/model/Glucose.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace app {
+
+/// What a GlucoseItemRenderer shows of its reading. It follows the reading, the language and the bands.
+class GlucoseRow : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* reading READ reading WRITE setReading NOTIFY changed)
+    Q_PROPERTY(QString label READ labelFunctionHeader NOTIFY changed)
+    Q_PROPERTY(QString message READ messageFunctionFooter NOTIFY changed)
+    Q_PROPERTY(QString amountText READ getValueText NOTIFY changed)
+    Q_PROPERTY(QColor color READ color NOTIFY changed)
+public:
+    explicit GlucoseRow(QObject* parent = nullptr);
+
+    QObject* reading() const { return m_reading; }
+    void setReading(QObject* reading);
+
+    /// When it was taken, and on a second line whether before or after a meal.
+    QString labelFunctionHeader() const;
+    /// A line each for the carbohydrates, the insulin and the notes, where there are any.
+    QString messageFunctionFooter() const;
+    /// "120 mg/dl".
+    QString getValueText() const;
+    /// That of the reading's glucose band; transparent without one.
+    QColor color() const;
+
+signals:
+    void changed();
+
+private:
+    QPointer<Glucose> m_reading;
+};
+
+} // namespace app

@@ -1,0 +1,47 @@
+#include "screenshots/Scene.h"
+#include "support/Picking.h"
+
+namespace screenshots {
+namespace {
+
+using testsupport::TestApplication;
+
+void openDiary(TestApplication& app)
+{
+    app.open("glucose");
+    app->item("readings");
+}
+
+const Scene diary("diary", [](const Stage& stage) {
+    const auto application = stage.logIn();
+    auto& app = *application;
+    openDiary(app);
+    stage.shoot(*app);
+    app->tap(app->findAll("readings/row").value(1));
+    stage.shoot(*app, "selected");
+    app->tap("edit");
+    stage.shoot(*app, "editor");
+    app->tap("tab1");
+    stage.shoot(*app, "notes");
+});
+
+const Scene firstReading("diary-first", [](const Stage& stage) {
+    const auto application = stage.startApplication();
+    auto& app = *application;
+    app.gateway.execute("update user set unit = 1, timeset = 0");
+    app.logIn();
+    openDiary(app);
+    stage.shoot(*app, "empty");
+    app->tap("add");
+    stage.shoot(*app, "editor");
+    pickNumber(*app, "value", "12.4");
+    pickNumber(*app, "carbohydrates", "62.5");
+    pickEntry(*app, "meal", qtTrId("meal.breakfast"));
+    stage.shoot(*app, "filled");
+    app->tap("save");
+    app->item("readings/row");
+    stage.shoot(*app, "saved");
+});
+
+} // namespace
+} // namespace screenshots
