@@ -3,6 +3,7 @@
 #include "app/view/calculatorch/CalculatorCHView.h"
 #include "app/view/glucose/GlucoseView.h"
 #include "app/view/insulin/InsulinView.h"
+#include "app/view/user/UserView.h"
 #include "mobileframework/container/ViewNavigator.h"
 
 using mobileframework::ViewClass;
@@ -32,7 +33,7 @@ QList<Topic> Topic::ofOptionsMenu()
         {"meal", "menu.meal", ViewClass("MealView")},
         {"calc", "menu.calculator", ViewClass::of<CalculatorCHView>()},
         {"mail", "menu.mail", ViewClass("EMailView")},
-        {"settings", "menu.settings", ViewClass("UserView")},
+        {"settings", "menu.settings", ViewClass::of<UserView>()},
         {"about", "menu.about", ViewClass("AboutView")},
     };
 }

@@ -51,18 +51,22 @@ void DateFormatter::setSeparator(const QString& separator)
 
 QString DateFormatter::format(const QVariant& value)
 {
+    return format(value, formatString(), separator());
+}
+
+QString DateFormatter::format(const QVariant& value, QString formatString, const QString& separator)
+{
     const QDate date = readDate(value);
     if (!date.isValid())
         return "";
     const QString month = QString::number(date.month());
     const QString day = QString::number(date.day());
-    return formatString()
-        .replace("YYYY", QString::number(date.year()).rightJustified(4, u'0'))
+    return formatString.replace("YYYY", QString::number(date.year()).rightJustified(4, u'0'))
         .replace("MM", month.rightJustified(2, u'0'))
         .replace("DD", day.rightJustified(2, u'0'))
         .replace(u'M', month)
         .replace(u'D', day)
-        .replace("{0}", separator());
+        .replace("{0}", separator);
 }
 
 } // namespace framework

@@ -29,6 +29,8 @@ public:
     /// Takes a date, a moment, or a text "YYYY-MM-DD" that a time may follow. Anything else gives the
     /// empty text.
     static QString format(const QVariant& value);
+    /// The same in a pattern that is not the one in force.
+    static QString format(const QVariant& value, QString formatString, const QString& separator);
 };
 
 } // namespace framework

@@ -21,6 +21,9 @@ ItemRenderer {
     property alias picture: iconDisplay.name
     property string decorator
     property alias decoratorColor: decoratorDisplay.color
+    // The picture is fitted into these; its own size unless given.
+    property alias decoratorWidth: decoratorDisplay.width
+    property alias decoratorHeight: decoratorDisplay.height
 
     property bool useAmount: false
     property string amountText

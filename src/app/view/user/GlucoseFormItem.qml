@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvena.Controls
+import Halvena.App
+
+// A form row for a glucose value in its unit: a whole number in mg/dl, a decimal one in mmol/l.
+FormItem {
+    id: item
+
+    // Names the input that is shown.
+    required property string name
+    required property real value
+    required property bool useMGDLUnit
+    required property string unitDescription
+    // A value that was entered under the other unit keeps its decimals.
+    readonly property bool whole: useMGDLUnit && Number.isInteger(value)
+
+    signal entered(real number)
+
+    IntegerInput {
+        objectName: item.name
+        visible: item.whole
+        maxChars: 4
+        number: item.value
+        onNumberKeyPadChanged: item.entered(number)
+    }
+    NumberInput {
+        objectName: item.name
+        visible: !item.whole
+        maxChars: 5
+        number: item.value
+        Accessible.name: item.label
+        onNumberKeyPadChanged: item.entered(number)
+    }
+    Label {
+        text: item.unitDescription
+        color: Theme.textSecondary
+        Layout.fillWidth: true
+    }
+}

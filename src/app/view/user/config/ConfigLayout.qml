@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvena.Controls
+import Halvena.App
+
+Config {
+    id: view
+
+    component Title: Label {
+        color: Theme.accent
+        font.bold: true
+        Accessible.role: Accessible.Heading
+        Layout.fillWidth: true
+    }
+    component Note: Label {
+        color: Theme.textSecondary
+        Layout.fillWidth: true
+    }
+
+    heading: qsTrId("userview.config")
+
+    Scroller {
+        anchors.fill: parent
+
+        Card {
+            Title { text: qsTrId("menu.glucose") }
+            Form {
+                FormItem {
+                    label: qsTrId("config.unit")
+
+                    UnitSwitch {
+                        id: unit
+                        objectName: "unit"
+                        config: view
+                        Accessible.description: text
+                    }
+                }
+                GlucoseFormItem {
+                    name: "minobjective"
+                    label: qsTrId("config.minobjective")
+                    value: view.minobjective
+                    useMGDLUnit: unit.selected
+                    unitDescription: unit.text
+                    onEntered: number => view.minobjective = number
+                }
+                GlucoseFormItem {
+                    name: "maxobjective"
+                    label: qsTrId("config.maxobjective")
+                    value: view.maxobjective
+                    useMGDLUnit: unit.selected
+                    unitDescription: unit.text
+                    onEntered: number => view.maxobjective = number
+                }
+            }
+            Note {
+                text: qsTrId("config.unit.note")
+                font.pixelSize: Theme.fontSecondary
+            }
+        }
+        Card {
+            Title { text: qsTrId("menu.insulin") }
+            Form {
+                FormItem {
+                    label: qsTrId("config.choinsulinratio")
+
+                    IntegerInput {
+                        objectName: "choinsulinratio"
+                        maxChars: 3
+                        number: view.choinsulinratio
+                        onNumberKeyPadChanged: view.choinsulinratio = number
+                    }
+                    Note { text: qsTrId("config.perunit").arg("g") }
+                }
+                FormItem {
+                    label: qsTrId("config.correctionfactor")
+
+                    NumberInput {
+                        objectName: "correctionfactor"
+                        maxChars: 5
+                        number: view.correctionfactor
+                        onNumberKeyPadChanged: view.correctionfactor = number
+                    }
+                    Note { text: qsTrId("config.perunit").arg(unit.text) }
+                }
+            }
+        }
+        Card {
+            Form {
+                FormItem {
+                    label: qsTrId("config.timeset")
+
+                    TimeSetSwitch {
+                        objectName: "timeset"
+                        config: view
+                        Accessible.description: text
+                    }
+                }
+                FormItem {
+                    label: qsTrId("config.doctoremail")
+
+                    TextInput {
+                        objectName: "doctoremail"
+                        text: view.doctoremail
+                        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                        onTextEdited: view.doctoremail = text
+                    }
+                }
+            }
+        }
+    }
+}

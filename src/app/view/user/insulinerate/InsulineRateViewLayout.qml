@@ -1,0 +1,17 @@
+import Halvena.Controls
+import Halvena.App
+
+InsulineRateView {
+    id: view
+
+    heading: qsTrId("userview.insulinerates")
+
+    BandList {
+        bands: view
+        title: qsTrId("insulinerateview.list.title")
+        delegate: InsulineRateItemRenderer {
+            selected: view.selectedInsulineRate === entity
+            onClicked: view.selectedInsulineRate = entity
+        }
+    }
+}

@@ -1,0 +1,396 @@
+#include "app/Halvena.h"
+#include "app/framework/LocaleManager.h"
+#include "app/model/User.h"
+#include "app/view/user/UserView.h"
+#include "app/view/user/glucoserate/GlucoseRateManager.h"
+#include "app/view/user/insulinerate/InsulineRateManager.h"
+#include "app/view/user/meal/MealManager.h"
+#include "framework/formatter/DateFormatter.h"
+#include "support/Picking.h"
+#include "support/TestApplication.h"
+
+#include <QTest>
+
+using app::GlucoseRateManager;
+using app::InsulineRateManager;
+using app::User;
+using platform::DeviceProfile;
+using namespace testsupport;
+
+namespace {
+
+constexpr auto TABLET = DeviceProfile::Kind::Tablet;
+
+void openSetting(TestApplication& app, const QString& entry)
+{
+    app.open("settings");
+    app->tap(entry);
+}
+
+void restart(TestApplication& app)
+{
+    app.restart();
+    app.waitForMenus();
+}
+
+void leaveBy(TestApplication& app, const QString& button)
+{
+    app->tap(button);
+    app->waitForView<app::UserView>();
+}
+
+void choose(TestApplication& app, const QString& menuItem)
+{
+    app->tap("menuButton");
+    app->tap(menuItem);
+}
+
+QString shownDate()
+{
+    return framework::DateFormatter::format("2024-03-07");
+}
+
+QString sessionSettings()
+{
+    QStringList values;
+    for (const char* field : {"unit", "minobjective", "maxobjective", "choinsulinratio", "correctionfactor",
+                              "timeset", "doctoremail"})
+        values.append(User::current()->property(field).toString());
+    return values.join(' ');
+}
+
+QStringList rowTexts(TestApplication& app)
+{
+    QStringList texts;
+    for (QQuickItem* row : app->findAll("row"))
+        texts.append(app->texts(row).join('|'));
+    return texts;
+}
+
+void fillBand(TestApplication& app, const QString& min, const QString& max)
+{
+    pickNumber(*app, "min", min);
+    pickNumber(*app, "max", max);
+}
+
+void saveBand(TestApplication& app)
+{
+    app->tap("save");
+    app->item("lstBands");
+}
+
+void editBand(TestApplication& app, int row)
+{
+    app->tap(app->findAll("row").value(row));
+    choose(app, "menuEdit");
+}
+
+/// Signs in a patient who is proposed 2 units from 100 to 200, and opens the editor on that band.
+void editTheInsulinBand(TestApplication& app)
+{
+    app.logIn();
+    app.rows("insert into insulinerate (userid, min, max, units) values (7, 100, 200, 2)");
+    restart(app);
+    openSetting(app, "insulineRatesTable");
+    editBand(app, 0);
+}
+
+double doseAt(double value)
+{
+    return InsulineRateManager::getDefaultInsulineUnits(value);
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void personalSettingsSurviveARestartAndStayOnTheDevice()
+    {
+        TestApplication app;
+        app.logIn();
+        app.gateway.clearCalls();
+        openSetting(app, "config");
+        app->tap("unit");
+        pickNumber(*app, "minobjective", "4.4");
+        pickNumber(*app, "choinsulinratio", "12");
+        pickNumber(*app, "correctionfactor", "2.5");
+        app->tap("timeset");
+        app->enter("doctoremail", "o'neil@example.org");
+        leaveBy(app, "save");
+        const QString expected = "1 4.4 6.7 12 2.5 0 o'neil@example.org";
+        QCOMPARE(sessionSettings(), expected);
+
+        // Opening and saving must cut off no decimals.
+        app->tap("config");
+        leaveBy(app, "save");
+        QCOMPARE(app.gateway.count("SaveEntity"), 0);
+        restart(app);
+        QCOMPARE(sessionSettings(), expected);
+        openSetting(app, "config");
+        QStringList shown;
+        for (const char* field : {"unit", "minobjective", "correctionfactor", "timeset", "doctoremail"})
+            shown.append(app->text(field));
+        QCOMPARE(shown.join(' '), "mmol/l 4.4 2.5 12 H o'neil@example.org");
+    }
+
+    void objectivesAreCheckedAndFollowTheUnit()
+    {
+        TestApplication app;
+        app.logIn();
+        openSetting(app, "config");
+        const auto objectives = [&] { return app->text("minobjective") + ' ' + app->text("maxobjective"); };
+        pickNumber(*app, "maxobjective", "140");
+        app->tap("unit");
+        QCOMPARE(objectives(), "3.9 6.7");
+        app->tap("unit");
+        QCOMPARE(objectives(), "70 120");
+
+        pickNumber(*app, "minobjective", "121");
+        app->tap("save");
+        QCOMPARE(app->takeMessage(), qtTrId("userview.minobjectivergreaterthanmax"));
+        QCOMPARE(User::current()->minobjective(), 70);
+        pickNumber(*app, "minobjective", "120");
+        leaveBy(app, "save");
+        QCOMPARE(app.value("select minobjective from user"), 120);
+
+        app->tap("config");
+        pickNumber(*app, "minobjective", "0");
+        pickNumber(*app, "maxobjective", "0");
+        leaveBy(app, "save");
+        QCOMPARE(app.value("select maxobjective from user"), 0);
+        app->tap("config");
+        QCOMPARE(objectives(), "70 120");
+    }
+
+    void aCancelledOrFailedSaveLeavesTheStoredSettings_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("personal settings") << "config"
+                                           << "unit";
+        QTest::newRow("date format") << "dateFormat"
+                                     << "order5";
+    }
+
+    void aCancelledOrFailedSaveLeavesTheStoredSettings()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        TestApplication app;
+        app.logIn();
+        const auto state = [] { return sessionSettings() + User::current()->dateFormat() + shownDate(); };
+        const QString before = state();
+        openSetting(app, screen);
+        app->tap(control);
+        leaveBy(app, "cancel");
+        QCOMPARE(state(), before);
+
+        app->tap(screen);
+        app->tap(control);
+        app.breakDatabase("update", "user");
+        app->tap("save");
+        QVERIFY(!app->takeError().isEmpty());
+        app->waitForView<app::UserView>();
+        QCOMPARE(state(), before);
+    }
+
+    void theDateFormatIsInForceAtOnceAndAfterARestart()
+    {
+        TestApplication app;
+        app.logIn();
+        openSetting(app, "dateFormat");
+        app->tap("order5");
+        app->tap("separator3");
+        QVERIFY(app->text("example").endsWith(".03.07"));
+        leaveBy(app, "save");
+        QCOMPARE(shownDate(), "2024.03.07");
+
+        app->tap("dateFormat");
+        app->turn();
+        QVERIFY(app->property("order5", "checked").toBool());
+        QVERIFY(app->property("separator3", "checked").toBool());
+        app->tap("order4");
+        app->tap("separator2");
+        leaveBy(app, "save");
+        restart(app);
+        QCOMPARE(shownDate(), "3/7/2024");
+    }
+
+    void aLanguageShowsAtOnceOnOpenScreensAndMenus()
+    {
+        TestApplication app({.kind = TABLET});
+        app.logIn();
+        app.rows("insert into food (name, unitid, carbohydrates) values ('Toast', 6, 12.5), ('Rice', 0, 28)");
+        restart(app);
+        openSetting(app, "foodTable");
+        QTRY_COMPARE(rowTexts(app), QStringList({"Name: Rice|28", "Name: Toast\nUnit: slice|12.5"}));
+
+        openSetting(app, "languages");
+        app->tap("es_ES");
+        QVERIFY(app->property("es_ES", "selected").toBool());
+        QCOMPARE(app->text("viewHeading"), "Idioma");
+        QCOMPARE(app->texts(app->item("lstMenu/settings")), QStringList{"Ajustes"});
+        QCOMPARE(app::MealManager::getMeal(1)->description, "Desayuno");
+        leaveBy(app, "backButton");
+        QCOMPARE(app->texts(app->item("dateFormat")).first(), "Formato de fecha");
+        app->tap("backButton");
+        QCOMPARE(rowTexts(app).last(), "Nombre: Toast\nMedida: rebanada|12.5");
+
+        restart(app);
+        QCOMPARE(app->texts(app->item("lstMenu/settings")), QStringList{"Ajustes"});
+    }
+
+    void theConnectionTestReportsAnyAnswerAndTheLastReading()
+    {
+        TestApplication app;
+        app.logIn();
+        openSetting(app, "services");
+        const auto report = [&] {
+            app->tap("test");
+            app->waitFor([&] { return !app->find("busyIndicator"); }, "the answer");
+            return app->text("txtTestResult").remove(QRegularExpression("</?b>"));
+        };
+        app.gateway.once("IsServiceActive").answer("false");
+        QCOMPARE(report(), "Connection: OK<br>Last reading: none yet");
+
+        app.rows("insert into glucose (date) values ('2024-03-14'), ('2024-03-03')");
+        app.gateway.stop();
+        QCOMPARE(report(), "Connection: NOT OK<br>Last reading: 2024-03-14");
+    }
+
+    void everyRestartOfTheServicesDownloadsAgain()
+    {
+        TestApplication app;
+        app.gateway.loadSamplePatient();
+        app.logIn();
+        openSetting(app, "services");
+        app.device->simSlots().switches.clear();
+        for (int round = 0; round < 2; ++round) {
+            const QStringList tables{"prescriptionpill", "alert", "food"};
+            for (const QString& table : tables)
+                app.rows("delete from " + table);
+            app->tap("restart");
+            for (const QString& table : tables)
+                QTRY_VERIFY(app.value("select count(*) from " + table).toInt() > 0);
+            QTRY_VERIFY(!app->find("busyIndicator") && !app->hasPopup());
+        }
+        QCOMPARE(app.device->simSlots().switches, QStringList(2, "switchDedicatedNetworkSlot"));
+    }
+
+    void aBandNeedsAMinimumBelowItsMaximum_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("glucose") << "glucoseRatesTable"
+                                 << "glucoserateeditview";
+        QTest::newRow("insulin") << "insulineRatesTable"
+                                 << "insulinerateeditview";
+    }
+
+    void aBandNeedsAMinimumBelowItsMaximum()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, editor);
+        TestApplication app;
+        app.logIn();
+        openSetting(app, list);
+        const QStringList before = rowTexts(app);
+        choose(app, "menuAdd");
+        app->tap("save");
+        QCOMPARE(app->takeMessage(), qtTrId(editor.toUtf8() + ".minequaltomax"));
+        fillBand(app, "180", "70");
+        app->tap("save");
+        QCOMPARE(app->takeMessage(), qtTrId(editor.toUtf8() + ".mingreaterthanmax"));
+        app->tap("cancel");
+        QCOMPARE(rowTexts(app), before);
+    }
+
+    void anInsulinBandIsAddedChangedAndDeleted()
+    {
+        TestApplication app;
+        app.logIn();
+        openSetting(app, "insulineRatesTable");
+        choose(app, "menuAdd");
+        fillBand(app, "150", "200");
+        pickNumber(*app, "units", "2.5");
+        saveBand(app);
+        QCOMPARE(rowTexts(app), QStringList{"Minimum: 150\nMaximum: 200|2.5"});
+        QCOMPARE(doseAt(200), 2.5);
+
+        editBand(app, 0);
+        pickNumber(*app, "units", "0");
+        saveBand(app);
+        QTRY_COMPARE(app.gateway.value("select count(*) || ':' || (units = 0) from insulinerate"), "1:1");
+        QTRY_COMPARE(app.value("select mobileentitystate from insulinerate"), 1);
+        restart(app);
+        openSetting(app, "insulineRatesTable");
+        QCOMPARE(rowTexts(app), QStringList{"Minimum: 150\nMaximum: 200|0"});
+
+        app->tap("row");
+        choose(app, "menuDelete");
+        app->tap("ok");
+        QVERIFY(app->find("lblEmpty"));
+        QCOMPARE(app.value("select count(*) from insulinerate"), 0);
+        QCOMPARE(app.gateway.value("select count(*) from insulinerate"), 1);
+    }
+
+    void aGlucoseBandKeepsItsColourAndItsDecimals()
+    {
+        TestApplication app;
+        app.logIn();
+        app.rows("update glucoserate set max = 3.8 where min = 0");
+        restart(app);
+        openSetting(app, "glucoseRatesTable");
+        editBand(app, 0);
+        QCOMPARE(app->text("max"), "3.8");
+        pickColor(*app, "color", 0x7B1FA2);
+        saveBand(app);
+        QCOMPARE(rowTexts(app).first(), "Minimum: 0\nMaximum: 3.8");
+        QCOMPARE(app->findAll("decorator").first()->property("color"), QColor(0x7B1FA2));
+        restart(app);
+        QCOMPARE(GlucoseRateManager::getColor(3.8), 0x7B1FA2);
+    }
+
+    void whatIsNotSavedNeverReachesTheDoseProposal()
+    {
+        TestApplication app;
+        editTheInsulinBand(app);
+        pickNumber(*app, "units", "9");
+        QCOMPARE(doseAt(150), 2);
+        app.breakDatabase("update", "insulinerate");
+        app->tap("save");
+        QVERIFY(!app->takeError().isEmpty());
+        app->tap("cancel");
+        QCOMPARE(rowTexts(app), QStringList{"Minimum: 100\nMaximum: 200|2"});
+        QCOMPARE(doseAt(150), 2);
+    }
+
+    void aSaveReachesAListThatWasReadAnewMeanwhile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the band is still there") << "update insulinerate set min = 90";
+        QTest::newRow("the band has gone") << "delete from insulinerate";
+    }
+
+    void aSaveReachesAListThatWasReadAnewMeanwhile()
+    {
+        QFETCH(QString, change);
+        TestApplication app;
+        editTheInsulinBand(app);
+        app.rows(change);
+        const auto earlier = InsulineRateManager::getInstance()->entities();
+        app::Halvena::loadAllData();
+        QTRY_VERIFY(InsulineRateManager::getInstance()->entities() != earlier);
+
+        pickNumber(*app, "units", "3");
+        saveBand(app);
+        QCOMPARE(rowTexts(app), QStringList{"Minimum: 100\nMaximum: 200|3"});
+        QCOMPARE(doseAt(150), 3);
+        QCOMPARE(app.value("select sum(units) from insulinerate"), 3);
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "SettingsTest.moc"
