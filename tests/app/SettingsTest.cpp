@@ -6,6 +6,7 @@
 #include "app/view/user/insulinerate/InsulineRateManager.h"
 #include "app/view/user/meal/MealManager.h"
 #include "framework/formatter/DateFormatter.h"
+#include "platform/Clock.h"
 #include "support/Picking.h"
 #include "support/TestApplication.h"
 
@@ -216,6 +217,36 @@ private slots:
         leaveBy(app, "save");
         restart(app);
         QCOMPARE(shownDate(), "3/7/2024");
+    }
+
+    void theDiaryThatWaitsBeneathShowsTheNewSettings()
+    {
+        TestApplication app({.kind = TABLET});
+        platform::Clock::set({{2024, 3, 7}, {18, 0}});
+        app.logIn();
+        app.rows("insert into glucose (mobileentitystate, date, time, value) values (0, '2024-03-07', "
+                 "'14:05', 6)");
+        app.open("glucose");
+        app->item("readings/row");
+
+        openSetting(app, "config");
+        app->tap("unit");
+        app->tap("timeset");
+        leaveBy(app, "save");
+        app->tap("dateFormat");
+        app->tap("order6");
+        leaveBy(app, "save");
+        app->tap("glucoseRatesTable");
+        editBand(app, 0);
+        pickColor(*app, "color", 0x7B1FA2);
+        saveBand(app);
+        leaveBy(app, "backButton");
+        app->tap("backButton");
+
+        const QString row = app->texts(app->item("readings/row")).join('|');
+        for (const char* part : {"6 mmol/l", "2024-3-7", "2:05 PM"})
+            QVERIFY2(row.contains(part), qPrintable(row));
+        QCOMPARE(app->property("readings/decorator", "color"), QColor(0x7B1FA2));
     }
 
     void aLanguageShowsAtOnceOnOpenScreensAndMenus()

@@ -21,6 +21,7 @@ FormItem {
         objectName: item.name
         visible: item.whole
         maxChars: 4
+        widthLowRes: 104
         number: item.value
         onNumberKeyPadChanged: item.entered(number)
     }
@@ -28,6 +29,7 @@ FormItem {
         objectName: item.name
         visible: !item.whole
         maxChars: 5
+        widthLowRes: 104
         number: item.value
         Accessible.name: item.label
         onNumberKeyPadChanged: item.entered(number)

@@ -66,6 +66,7 @@ Config {
                     IntegerInput {
                         objectName: "choinsulinratio"
                         maxChars: 3
+                        widthLowRes: 104
                         number: view.choinsulinratio
                         onNumberKeyPadChanged: view.choinsulinratio = number
                     }
@@ -77,6 +78,7 @@ Config {
                     NumberInput {
                         objectName: "correctionfactor"
                         maxChars: 5
+                        widthLowRes: 104
                         number: view.correctionfactor
                         onNumberKeyPadChanged: view.correctionfactor = number
                     }

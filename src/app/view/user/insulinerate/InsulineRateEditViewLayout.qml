@@ -15,6 +15,7 @@ InsulineRateEditView {
             NumberInput {
                 objectName: "units"
                 maxChars: 5
+                widthLowRes: 104
                 number: view.outcome
                 onNumberKeyPadChanged: view.outcome = number
             },
