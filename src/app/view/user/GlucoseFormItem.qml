@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Halvena.Controls
-import Halvena.App
 
 // A form row for a glucose value in its unit: a whole number in mg/dl, a decimal one in mmol/l.
 FormItem {

@@ -18,7 +18,7 @@ ContentColumn {
         objectName: "lstBands"
         title: body.title.arg(body.bands.unitDescription)
         emptyText: qsTrId("bandview.empty")
-        model: body.bands.manager.entities
+        model: body.bands.manager.entities // qmllint disable type
     }
     Label {
         visible: list.count > 0

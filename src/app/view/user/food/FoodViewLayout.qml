@@ -1,6 +1,9 @@
 import Halvena.Controls
 import Halvena.App
 
+// Its delegates reach the ids around them.
+// qmllint disable unqualified
+
 FoodView {
     id: view
 
@@ -11,7 +14,7 @@ FoodView {
             objectName: "lstFoods"
             title: qsTrId("foodview.list.title")
             emptyText: qsTrId("foodview.list.empty")
-            model: view.foodManager.entities
+            model: view.foodManager.entities // qmllint disable type
             delegate: FoodItemRenderer { foods: view }
         }
     }

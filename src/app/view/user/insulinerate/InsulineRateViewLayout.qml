@@ -1,5 +1,7 @@
-import Halvena.Controls
 import Halvena.App
+
+// Its delegates reach the ids around them.
+// qmllint disable unqualified
 
 InsulineRateView {
     id: view

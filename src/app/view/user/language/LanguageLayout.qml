@@ -3,6 +3,9 @@ import QtQuick.Layouts
 import Halvena.Controls
 import Halvena.App
 
+// Its delegates reach the ids around them.
+// qmllint disable unqualified
+
 Language {
     id: view
 
@@ -17,7 +20,7 @@ Language {
             columnSpacing: Theme.space
 
             Repeater {
-                model: view.languages
+                model: view.languages // qmllint disable type
 
                 Button3D {
                     required property var modelData
