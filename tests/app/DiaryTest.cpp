@@ -1,11 +1,11 @@
 #include "app/events/GlucoseMeterEvent.h"
 #include "app/model/InsulineRate.h"
 #include "app/model/User.h"
-#include "app/view/bluetooth/BluetoothManager.h"
 #include "app/view/glucose/GlucoseEditView.h"
 #include "app/view/glucose/GlucoseView.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
+#include "framework/formatter/DateFormatter.h"
 #include "platform/Clock.h"
 #include "support/Picking.h"
 #include "support/TestApplication.h"
@@ -178,6 +178,7 @@ private slots:
         pickNumber(*app, "value", "123");
         app.save();
         QCOMPARE(app.listed(), "123");
+        QVERIFY(!app->find("edit"));
         app.waitForUploads();
         QCOMPARE(app.sent("value || notes"), "123.0<b>it's late");
 
@@ -254,15 +255,20 @@ private slots:
 
     void theValueIsTypedInThePatientsUnit()
     {
-        Diary app;
+        Diary app({.kind = DeviceProfile::Kind::Tablet});
         app.openDiary();
         app->tap("add");
         QVERIFY(app->item("value")->inherits("mobileframework::IntegerInput"));
-        app->tap("cancel");
 
+        // As the settings do, which a tablet opens over the editor.
+        app.open("about");
         User::current()->setUnit(1);
-        app.beginReading("5.6");
+        framework::DateFormatter::setSeparator(".");
+        app->pressBack();
+        pickNumber(*app, "value", "5.6");
+        QCOMPARE(app->text("date"), "15.03.2024");
         app.save();
+        QCOMPARE(app->text("endDate"), "15.03.2024");
         QCOMPARE(app->text("amount"), "5.6 mmol/l");
     }
 
@@ -319,7 +325,7 @@ private slots:
         QCOMPARE(app.lastSlot(), USER_SLOT);
 
         app.mendDatabase();
-        app.device->simSlots().switchTime = 500ms;
+        app.device->simSlots().switchTime = 1s;
         const auto list = app->waitForView<GlucoseEditView>()->manager()->entities();
         QQuickItem* save = app->item("save");
         for (int tap = 0; tap < 2; ++tap)
@@ -335,7 +341,7 @@ private slots:
     {
         Diary app;
         app.openDiary();
-        app.device->simSlots().switchTime = 500ms;
+        app.device->simSlots().switchTime = 1s;
         app.beginReading("102");
         app->tap("save");
         app->pressBack();
@@ -451,12 +457,12 @@ private slots:
         app.openDiary();
         app.beginReading("77");
         app.device->bluetooth().reportTime = 100ms;
-        app.device->simSlots().switchTime = 1500ms;
+        app.device->simSlots().switchTime = 2500ms;
         QQuickItem* save = app->item("save");
         for (const QQuickItem* button : {app->item("readMeter"), save})
             QTest::mouseClick(app->window(), Qt::LeftButton, {}, TestWindow::centerOf(button));
         app.waitForList();
-        QVERIFY2(app.listed().startsWith("77"), qPrintable(app.listed()));
+        QCOMPARE(app.listed(), "77 143");
     }
 
     void withoutBluetoothTheMeterButtonSaysSo()

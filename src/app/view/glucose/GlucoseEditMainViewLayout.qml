@@ -31,13 +31,14 @@ GlucoseEditMainView {
 
     component ValueFace: ValueFieldFace {
         padding: Theme.spaceTiny
+        placeholderText: "– – –"
         font.pixelSize: Theme.fontDisplay
         font.bold: true
     }
 
     Scroller {
         anchors.fill: parent
-        padding: Theme.spaceSmall
+        padding: view.height > Theme.dp(520) ? Theme.space : Theme.spaceSmall
         maximumWidth: view.wide ? Theme.dp(800) : Theme.contentWidth
 
         GridLayout {
@@ -86,10 +87,10 @@ GlucoseEditMainView {
                         objectName: "readMeter"
                         kind: Button.Secondary
                         horizontalPadding: Theme.spaceSmall
+                        font.pixelSize: Theme.fontSecondary
                         enabled: !view.readingMeter
                         picture: "glucose/bluetooth"
-                        text: enabled || !view.enabled ? qsTrId("glucoseeditview.readmeter")
-                                                       : qsTrId("glucoseeditview.readingmeter")
+                        text: qsTrId(view.readingMeter ? "glucoseeditview.readingmeter" : "glucoseeditview.readmeter")
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         Layout.preferredHeight: whole.implicitHeight

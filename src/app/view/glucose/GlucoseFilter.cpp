@@ -20,14 +20,19 @@ void GlucoseFilter::componentComplete()
 {
     Slot::componentComplete();
     init();
+    for (const DateInput* input : {m_dtStartDate, m_dtEndDate})
+        connect(input, &DateInput::dateChanged, this, &GlucoseFilter::dispatchFilterChanged);
+    // On a tablet the date pattern can be changed over the screen.
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible())
+            init();
+    });
 }
 
 void GlucoseFilter::init()
 {
     m_dtStartDate->setDate(m_startDate);
     m_dtEndDate->setDate(m_endDate);
-    for (const DateInput* input : {m_dtStartDate, m_dtEndDate})
-        connect(input, &DateInput::dateChanged, this, &GlucoseFilter::dispatchFilterChanged);
 }
 
 void GlucoseFilter::setQuerying(bool querying)

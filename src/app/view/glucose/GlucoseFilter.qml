@@ -16,6 +16,7 @@ GlucoseFilterBase {
     }
 
     objectName: "glucoseFilter"
+    z: 1
     width: parent.width
     dtStartDate: start
     dtEndDate: end
@@ -66,6 +67,10 @@ GlucoseFilterBase {
             width: Theme.spaceLarge
             height: width
             visible: filter.querying
+            // It comes late, so that a quick query does not make it flash.
+            opacity: filter.querying ? 1 : 0
+
+            Behavior on opacity { NumberAnimation { duration: 3 * Theme.duration; easing.type: Easing.InExpo } }
         }
     }
 }

@@ -16,7 +16,8 @@ namespace app {
 GlucoseRow::GlucoseRow(QObject* parent)
     : QObject(parent)
 {
-    connect(GlucoseRateManager::getInstance(), &IDataManager::entitiesChanged, this, &GlucoseRow::changed);
+    connect(GlucoseRateManager::getInstance(), &IDataManager::entitiesChanged, this, &GlucoseRow::setColor);
+    connect(this, &GlucoseRow::changed, this, &GlucoseRow::setColor);
     connect(&LocaleManager::getResource(), &ResourceManager::change, this, &GlucoseRow::changed);
 }
 
@@ -69,10 +70,11 @@ QString GlucoseRow::getValueText() const
                : QString();
 }
 
-QColor GlucoseRow::color() const
+void GlucoseRow::setColor()
 {
     const auto rgb = m_reading ? GlucoseRateManager::getColor(m_reading->value()) : std::nullopt;
-    return rgb ? QColor(static_cast<QRgb>(*rgb)) : QColor(Qt::transparent);
+    m_color = rgb ? QColor(static_cast<QRgb>(*rgb)) : QColor(Qt::transparent);
+    emit colorChanged();
 }
 
 } // namespace app

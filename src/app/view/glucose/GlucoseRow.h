@@ -16,7 +16,8 @@ class GlucoseRow : public QObject {
     Q_PROPERTY(QString label READ labelFunctionHeader NOTIFY changed)
     Q_PROPERTY(QString message READ messageFunctionFooter NOTIFY changed)
     Q_PROPERTY(QString amountText READ getValueText NOTIFY changed)
-    Q_PROPERTY(QColor color READ color NOTIFY changed)
+    /// That of the reading's glucose band; transparent without one.
+    Q_PROPERTY(QColor color MEMBER m_color NOTIFY colorChanged)
 public:
     explicit GlucoseRow(QObject* parent = nullptr);
 
@@ -29,14 +30,16 @@ public:
     QString messageFunctionFooter() const;
     /// "120 mg/dl".
     QString getValueText() const;
-    /// That of the reading's glucose band; transparent without one.
-    QColor color() const;
 
 signals:
     void changed();
+    void colorChanged();
 
 private:
+    void setColor();
+
     QPointer<Glucose> m_reading;
+    QColor m_color = Qt::transparent;
 };
 
 } // namespace app

@@ -35,7 +35,8 @@ void GlucoseView::viewActivate()
         editMeterReading(reading.value<GlucoseMeterEvent>());
         return;
     }
-    m_edited = navigator()->poppedViewReturnedObject().value<EditData>().entity;
+    const auto returned = navigator()->poppedViewReturnedObject().value<EditData>();
+    m_edited = returned.manager == m_glucoseManager ? returned.entity : nullptr;
     m_glucoseManager->loadByDates(m_glucoseFilter->startDate(), m_glucoseFilter->endDate());
 }
 

@@ -14,10 +14,7 @@ GlucoseView {
         list.listView.positionViewAtIndex(index, ListView.Center)
     }
 
-    GlucoseFilter {
-        id: filter
-        z: 1
-    }
+    GlucoseFilter { id: filter }
 
     List {
         id: list
