@@ -135,6 +135,8 @@ GlucoseEditMainView {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
 
+                // The linter of Qt 6.4 knows neither QDate nor QTime.
+                // qmllint disable type
                 RowLayout {
                     spacing: Theme.spaceSmall
 

@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Layouts
 import Halvena.Controls
 import Halvena.App
 
 GlucoseView {
     id: view
+
+    readonly property var manager: glucoseManager
 
     heading: qsTrId("menu.glucose")
     glucoseFilter: filter
@@ -27,8 +28,8 @@ GlucoseView {
         }
         width: Math.min(parent.width - 2 * Theme.spaceSmall, Theme.contentWidth)
         // Until the first answer, nobody knows that there is nothing to show.
-        visible: view.glucoseManager.entities !== null
-        model: view.glucoseManager.entities
+        visible: view.manager.entities !== null
+        model: view.manager.entities
         emptyText: qsTrId("glucoseview.list.empty")
         delegate: GlucoseDropItemRenderer {
             outerDocument: view // qmllint disable unqualified
