@@ -3,6 +3,7 @@
 #include "app/view/calculatorch/CalculatorCHView.h"
 #include "app/view/glucose/GlucoseView.h"
 #include "app/view/insulin/InsulinView.h"
+#include "app/view/meal/MealView.h"
 #include "app/view/user/UserView.h"
 #include "mobileframework/container/ViewNavigator.h"
 
@@ -30,7 +31,7 @@ QList<Topic> Topic::ofOptionsMenu()
     return {
         {"analysis", "menu.analysis", ViewClass("AnalysisView")},
         {"databaseMaintenance", "menu.databasemaintenance", ViewClass("DatabaseMaintenanceView")},
-        {"meal", "menu.meal", ViewClass("MealView")},
+        {"meal", "menu.meal", ViewClass::of<MealView>()},
         {"calc", "menu.calculator", ViewClass::of<CalculatorCHView>()},
         {"mail", "menu.mail", ViewClass("EMailView")},
         {"settings", "menu.settings", ViewClass::of<UserView>()},

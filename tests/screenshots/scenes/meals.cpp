@@ -1,4 +1,5 @@
 #include "screenshots/Scene.h"
+#include "support/Picking.h"
 
 namespace screenshots {
 namespace {
@@ -37,6 +38,25 @@ const Scene sites("sites", [](const Stage& stage) {
             app->tap("changeSite");
         }
     }
+});
+
+const Scene meal("meal", [](const Stage& stage) {
+    const auto application = stage.logIn();
+    auto& app = *application;
+    app.open("meal");
+    stage.shoot(*app, "glucose");
+    testsupport::spinTo(*app, "mealKind", 1);
+    testsupport::pickNumber(*app, "value", "186");
+    chooseFoods(app);
+    for (const char* step : {"foods", "site"}) {
+        stage.shoot(*app, step);
+        app->tap("nextStep");
+    }
+    stage.shoot(*app, "summary");
+    app->tap("save");
+    app->waitFor([&] { return !app->find("summary"); }, "the wizard's end");
+    app.open("meal");
+    stage.shoot(*app, "reused");
 });
 
 } // namespace

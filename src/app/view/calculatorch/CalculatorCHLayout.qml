@@ -13,6 +13,11 @@ CalculatorCH {
     readonly property int columnWidth: wide ? (width - 3 * gap) / 2 : width - 2 * gap
     readonly property bool chosenInstead: !bothLists && chosenButton.checked
 
+    // The soft keyboard would cover the slider.
+    onSelectionChanged: {
+        if (markedFood)
+            txtSearch.focus = false
+    }
     onRowSelected: row => lstCH.listView.positionViewAtIndex(row, ListView.Contain)
 
     CalculatorTotals {
@@ -95,7 +100,7 @@ CalculatorCH {
         emptyText: qsTrId("calculatorchview.nonechosen")
         model: panel.calculatorCHManager.selectedFoods
         delegate: CalculatorCHItemRenderer { calculator: panel }
-        onCountChanged: Qt.callLater(listView.positionViewAtEnd)
+        onCountChanged: Qt.callLater(listView.positionViewAtEnd) // qmllint disable
     }
 
     CalculatorQuantity {

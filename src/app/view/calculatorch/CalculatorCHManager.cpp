@@ -4,7 +4,6 @@
 #include "app/model/User.h"
 #include "app/view/calculatorch/Dose.h"
 #include "app/view/user/food/FoodManager.h"
-#include "framework/security/SessionManager.h"
 #include "framework/utils/Strings.h"
 #include "mobileframework/view/Message.h"
 
@@ -18,8 +17,6 @@ CalculatorCHManager::CalculatorCHManager(QObject* parent)
     takeSharedFoods();
     connect(FoodManager::getInstance(), &FoodManager::entitiesChanged, this,
             &CalculatorCHManager::takeSharedFoods);
-    connect(SessionManager::instance(), &SessionManager::userChanged, this,
-            &CalculatorCHManager::calculateTotals);
     // Queued, since the units are named anew only after the language has changed.
     connect(&app::LocaleManager::getResource(), &ResourceManager::change, this,
             &CalculatorCHManager::renewTexts, Qt::QueuedConnection);

@@ -13,8 +13,8 @@ namespace app {
 class CalculatorCHManager : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(framework::EntityList* foods READ foods CONSTANT)
-    Q_PROPERTY(framework::EntityList* selectedFoods READ selectedFoods CONSTANT)
+    Q_PROPERTY(QObject* foods READ foods CONSTANT)
+    Q_PROPERTY(QObject* selectedFoods READ selectedFoods CONSTANT)
     Q_PROPERTY(QString filterExpression READ filterExpression NOTIFY foodsChanged)
     Q_PROPERTY(double totalCarbohydrates READ totalCarbohydrates NOTIFY totalsChanged)
     Q_PROPERTY(double totalInsuline READ totalInsuline NOTIFY totalsChanged)

@@ -1,0 +1,256 @@
+#include "app/model/User.h"
+#include "platform/Clock.h"
+#include "platform/desktop/SimulatedBluetooth.h"
+#include "platform/desktop/SimulatedSimSlots.h"
+#include "support/Picking.h"
+#include "support/TestApplication.h"
+
+#include <QTest>
+
+using namespace app;
+using namespace std::chrono_literals;
+using namespace testsupport;
+using platform::Clock;
+
+namespace {
+
+const QDateTime NOON(QDate(2025, 6, 20), QTime(12, 0));
+constexpr int LUNCH = 2;
+constexpr int SNACK = 3;
+
+/// A patient with a ratio of 10, who aims at 120 mg/dl or 7.8 mmol/l, and has one food of 15 g.
+struct Patient : TestApplication {
+    explicit Patient(bool usesMmol = false, const platform::DeviceProfile& profile = {})
+        : TestApplication(profile)
+    {
+        gateway.execute("insert into food (name, unitid, carbohydrates) values ('Bread', 6, 15)");
+        gateway.execute("update user set lastfooddate = '2025-01-01', choinsulinratio = 10, unit = ?, "
+                        "minobjective = 4, maxobjective = ?, correctionfactor = ?",
+                        {usesMmol ? 1 : 0, usesMmol ? 7.8 : 120, usesMmol ? 2.5 : 50});
+        logIn();
+        User::current()->setGlucosemeter(platform::SimulatedMeter::NAME);
+    }
+
+    TestWindow& window() { return **this; }
+
+    /// A lunch of five minutes ago, which the back end has too.
+    void hasReading(double value)
+    {
+        const QString columns = "(id, userid, date, time, mealid, value, notes)";
+        const QString values = " values (40, 7, '2025-06-20', '11:55', 2, ?, 'Tired')";
+        gateway.execute("insert into glucose " + columns + values, {value});
+        rows("insert into Glucose " + columns + values, {value});
+    }
+
+    void typeReading(const QString& value)
+    {
+        spinTo(window(), "mealKind", LUNCH);
+        pickNumber(window(), "value", value);
+    }
+
+    void readMeter(int mgdl)
+    {
+        device->bluetooth().meter.addRecord(NOON.addSecs(-120), mgdl);
+        window().tap("readMeter");
+    }
+
+    /// From the foods to the summary, with 45 g.
+    void eatBread()
+    {
+        window().tap("lstCH/row");
+        for (int slice = 0; slice < 3; ++slice)
+            window().tap("more");
+        window().tap("nextStep");
+        window().tap("nextStep");
+    }
+
+    QString summary()
+    {
+        return window().texts(window().item("summary")).join('|').remove("<b>").remove("</b>");
+    }
+
+    void save()
+    {
+        window().tap("save");
+        window().waitFor([this] { return !window().find("summary"); }, "the wizard's end");
+    }
+
+    static constexpr char DIARY[] =
+        "select group_concat(printf('%s meal %d: %g, %g g, %.15g U', substr(time, 1, "
+        "5), mealid, value, carbohydrates, insulineunits), '; ') from glucose";
+    static QString diary() { return value(DIARY).toString(); }
+    QString backEnd() { return gateway.value(DIARY).toString(); }
+};
+
+} // namespace
+
+class MealWizardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::set(NOON); }
+    void cleanup() { Clock::reset(); }
+
+    void aMealIsOneRecordWithTheUnitsShown_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("usesMmol");
+        for (const QString source : {"typed", "reused", "meter"}) {
+            QTest::addRow("%s, mg/dl", qPrintable(source)) << source << false;
+            QTest::addRow("%s, mmol/l", qPrintable(source)) << source << true;
+        }
+    }
+
+    void aMealIsOneRecordWithTheUnitsShown()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, usesMmol);
+        const QString value = usesMmol ? "10.5" : "180";
+        const QString total = usesMmol ? "5.6 U" : "5.7 U";
+        Patient app(usesMmol);
+        if (source == "reused")
+            app.hasReading(value.toDouble());
+        app.open("meal");
+        QCOMPARE(app->find("previousGlucose") != nullptr, source == "reused");
+
+        if (source == "typed") {
+            app.typeReading(value);
+        } else {
+            if (source == "meter") {
+                app.readMeter(usesMmol ? 189 : 180);
+                QTRY_COMPARE(app.backEnd(), "11:58 meal 0: " + value + ", 0 g, 0 U");
+                spinTo(*app, "mealKind", LUNCH);
+            }
+            QCOMPARE(app->text("value"), value);
+            app->tap("nextStep");
+        }
+        app.eatBread();
+        QCOMPARE(
+            app.summary(),
+            QString("Total rapid-acting insulin|%1|Carbohydrates|45 g|Glucose|%2|Meal|Lunch|For the meal|"
+                    "4.5 U|Correction|%3|Where to inject|Lower left abdomen")
+                .arg(total, value + (usesMmol ? " mmol/l" : " mg/dl"), usesMmol ? "1.1 U" : "1.2 U"));
+        app.save();
+
+        const QString record =
+            QString("%1 meal 2: %2, 45 g, %3").arg(source == "reused" ? "11:55" : "12:00", value, total);
+        QCOMPARE(app.diary(), record);
+        QTRY_COMPARE(app.value("select mobileentitystate from Glucose"), 1);
+        QCOMPARE(app.backEnd(), record);
+        QCOMPARE(app.value("select id from Glucose"), app.gateway.value("select id from glucose"));
+    }
+
+    void aStepHoldsUntilItIsCompleteAndCancelSavesNothing()
+    {
+        Patient app;
+        app.open("meal");
+        pickNumber(*app, "value", "100");
+        QCOMPARE(app->takeMessage(), qtTrId("mealview.step1.mandatoryfields"));
+        spinTo(*app, "mealKind", LUNCH);
+        app->tap("nextStep");
+        app->tap("nextStep");
+        QCOMPARE(app->takeMessage(), qtTrId("mealview.step2.mandatoryfields"));
+        QVERIFY(app->find("step2On") && !app->find("step1On"));
+        app.eatBread();
+        QVERIFY(app.summary().contains("insulin|4.5 U"));
+
+        app->tap("previousStep");
+        app->tap("previousStep");
+        app->tap("less");
+        app->tap("previousStep");
+        pickNumber(*app, "value", "220");
+        app->tap("nextStep");
+        app->tap("nextStep");
+        QVERIFY(app.summary().contains("insulin|5 U|Carbohydrates|30 g"));
+        app->tap("cancel");
+        QCOMPARE(app.diary(), "");
+
+        User::current()->setChoinsulinratio(0);
+        app.open("meal");
+        QCOMPARE(app->takeMessage(), qtTrId("calculatorchmanager.mustfillgch"));
+        QCOMPARE(app->navigator()->length(), 1);
+        QCOMPARE(app.value("select rapidinsuline from Injection"), 2);
+    }
+
+    void aFoundReadingIsDatedAnewWhenChangedAndLeftWhenDiscarded()
+    {
+        Patient app;
+        app.hasReading(110);
+        app.open("meal");
+        spinTo(*app, "mealKind", SNACK);
+        app->tap("nextStep");
+        app.eatBread();
+        app.save();
+        QCOMPARE(app.diary(), "12:00 meal 3: 110, 45 g, 4.5 U");
+
+        Clock::set(NOON.addSecs(60));
+        app.open("meal");
+        app->tap("discard");
+        app->tap("nextStep");
+        app.eatBread();
+        app.save();
+        QCOMPARE(app.diary(), "12:00 meal 3: 110, 45 g, 4.5 U; 12:01 meal 3: 110, 45 g, 4.5 U");
+    }
+
+    void aFailedSaveKeepsTheWizardAndCountsTheCorrectionOnce()
+    {
+        Patient app;
+        app.open("meal");
+        app.breakDatabase("update", "Glucose");
+        app.readMeter(150);
+        QVERIFY(!app->takeError().isEmpty());
+        app.typeReading("180");
+        app.eatBread();
+        const QString summary = app.summary();
+        app->tap("save");
+        QVERIFY(!app->takeError().isEmpty());
+        QCOMPARE(app.summary(), summary);
+
+        // Neither a second tap nor leaving the screen disturbs a save that waits for its slot.
+        app.mendDatabase();
+        app.device->simSlots().switchTime = 500ms;
+        const QPoint save = app->centerOf(app->item("save"));
+        app->tapAt(save);
+        app->tapAt(save);
+        app->pressBack();
+        QTRY_COMPARE(app.backEnd(), "12:00 meal 2: 180, 45 g, 5.7 U");
+        QCOMPARE(app.gateway.count("SaveEntity"), 1);
+    }
+
+    void aCoveredWizardFollowsTheSettingsAndOutlivesItsRow()
+    {
+        Patient app(false, {.kind = platform::DeviceProfile::Kind::Tablet});
+        app.hasReading(180);
+        app.open("meal");
+        app->tap("nextStep");
+        app.eatBread();
+        app.open("calc");
+        User::current()->setChoinsulinratio(15);
+        User::current()->setCorrectionfactor(30);
+        app.rows("delete from Glucose");
+        app->pressBack();
+        QVERIFY(app.summary().contains("insulin|5 U|Carbohydrates|45 g"));
+        app.save();
+        QCOMPARE(app.diary(), "11:55 meal 2: 180, 45 g, 5 U");
+        QTRY_COMPARE(app.backEnd(), app.diary());
+    }
+
+    void aLateMeterAnswerLeavesTheDoseAlone()
+    {
+        Patient app;
+        app.hasReading(180);
+        app.open("meal");
+        app.device->bluetooth().meter.addRecord(NOON.addSecs(-120), 300);
+        // Without a turn of the event loop between them, in which the meter might answer.
+        QQuickItem* next = app->item("nextStep");
+        QMetaObject::invokeMethod(app->item("readMeter"), "clicked");
+        QMetaObject::invokeMethod(next, "clicked");
+        QTRY_VERIFY(app.backEnd().contains("300"));
+        app.eatBread();
+        app.save();
+        QCOMPARE(app.diary(), "11:55 meal 2: 180, 45 g, 5.7 U; 11:58 meal 0: 300, 0 g, 0 U");
+    }
+};
+
+QTEST_MAIN(MealWizardTest)
+#include "MealWizardTest.moc"
