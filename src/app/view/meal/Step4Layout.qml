@@ -48,7 +48,7 @@ Step4 {
 
                             HTMLLabel {
                                 objectName: "totalUnits"
-                                htmlText: step4.summary["totalUnits"]
+                                htmlText: step4.summary.totalUnits // qmllint disable
                                 color: Theme.accent
                                 font.pixelSize: face.height < Theme.dp(320) ? Theme.fontHeadline : Theme.fontDisplay
                                 Accessible.description: text.replace(/<[^>]*>/g, "")
