@@ -34,6 +34,9 @@ public:
     /// Reads the reference data anew; once the foods are there, also starts the meter reader and reads the
     /// unanswered alerts.
     static void loadAllData();
+    /// Closes every screen, shown or covered, that may hold records of the database, which is about to be
+    /// replaced: saving one of them afterwards would write over whichever row has its row id then.
+    static void closeScreensWithRecords();
 
     /// Chooses the gateway for the services made from now on: the one on the care service's own network for
     /// its SIM card on mobile data, else the configured one. Without a connection the last choice stays.

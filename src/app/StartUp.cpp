@@ -5,6 +5,7 @@
 #include "app/framework/Errors.h"
 #include "app/framework/LocaleManager.h"
 #include "app/menu/Topic.h"
+#include "app/menu/tablet/TabletView.h"
 #include "app/model/Glucose.h"
 #include "app/model/GlucoseRate.h"
 #include "app/model/InsulineRate.h"
@@ -12,8 +13,11 @@
 #include "app/view/alert/AlertManager.h"
 #include "app/view/bluetooth/BluetoothManager.h"
 #include "app/view/databasemaintenance/AutoSyncCloudManager.h"
+#include "app/view/databasemaintenance/DatabaseMaintenanceView.h"
 #include "app/view/databasemaintenance/SyncronizeStructureManager.h"
+#include "app/view/email/EMailManager.h"
 #include "app/view/login/LoginManager.h"
+#include "app/view/login/LoginView.h"
 #include "app/view/login/RememberedLogin.h"
 #include "app/view/user/UserManager.h"
 #include "app/view/user/food/FoodManager.h"
@@ -35,6 +39,7 @@
 
 using namespace framework;
 using mobileframework::ErrorView;
+using mobileframework::ViewNavigator;
 using platform::Device;
 using sqlite::Parameter;
 
@@ -69,6 +74,7 @@ void initializeRemoting()
 
 void initializeErrorReports()
 {
+    ErrorView::setErrorMail(std::make_shared<EMailManager>());
     ErrorView::setApplicationName("Halvena");
     ErrorView::setReportTo(platform::BuildSettings::SUPPORT_ADDRESS);
 }
@@ -163,6 +169,20 @@ void Halvena::loadAllData()
     MealManager::init();
     InsulineRateManager::getInstance()->getAllEntities(InsulineRate::staticType());
     BluetoothManager::init();
+}
+
+void Halvena::closeScreensWithRecords()
+{
+    QList<ViewNavigator*> navigators{instance()->navigator()};
+    if (const auto* tablet = instance()->findChild<TabletView*>())
+        navigators.append(tablet->rightNavigator());
+    for (ViewNavigator* stack : navigators) {
+        const QObject* top = stack->activeView();
+        if (qobject_cast<const DatabaseMaintenanceView*>(top) || qobject_cast<const LoginView*>(top))
+            stack->removeCoveredViews();
+        else
+            stack->popToFirstView(ViewNavigator::Transition::None);
+    }
 }
 
 } // namespace app

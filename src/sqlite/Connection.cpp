@@ -157,6 +157,14 @@ framework::Entities Connection::entities(const framework::EntityType& type, cons
     });
 }
 
+QStringList Connection::columnsOf(const QString& table)
+{
+    QStringList names;
+    for (const framework::Row& column : execute("select name from pragma_table_info(?)", {table}))
+        names.append(column["name"].toString().toLower());
+    return names;
+}
+
 int Connection::lastInsertRowId() const
 {
     return static_cast<int>(m_database->getLastInsertRowid());

@@ -32,6 +32,9 @@ public:
     framework::Entities entities(const framework::EntityType& type, const QString& sql,
                                  const QVariantList& parameters = {});
 
+    /// In lower case; none when there is no such table.
+    QStringList columnsOf(const QString& table);
+
     int lastInsertRowId() const;
     bool inTransaction() const;
 

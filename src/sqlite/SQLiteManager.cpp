@@ -26,6 +26,7 @@ struct State : QObject {
 
     std::unique_ptr<Connection> sqlConnection;
     const EntityType* singleEntityType = nullptr;
+    int generation = 0;
     bool externalTransationCalled = false;
     std::vector<EarlierState> earlierStates;
     /// By table, the highest row id that a removed row has had.
@@ -94,13 +95,6 @@ void writeRow(MobileEntity& entity, const SaveOptions& options)
     }
 }
 
-bool hasColumn(const QString& table, const QString& column)
-{
-    return !connection()
-                .execute("select 1 from pragma_table_info(?) where name = ? collate nocase", {table, column})
-                .isEmpty();
-}
-
 void addColumn(const QString& table, const SQLiteField& field)
 {
     QString sql = "alter table " + table + " add column " + field.getFieldStatement();
@@ -130,6 +124,12 @@ void SQLiteManager::close()
         rollbackTransaction();
     state().sqlConnection.reset();
     state().retiredRowids.clear();
+    ++state().generation;
+}
+
+int SQLiteManager::generation()
+{
+    return state().generation;
 }
 
 void SQLiteManager::shrink()
@@ -206,7 +206,7 @@ QString SQLiteManager::createTable(const EntityType& type)
     return errorOf([&] {
         connection().execute("create table if not exists " + table + " (" + definitions.join(", ") + ')');
         for (const SQLiteField& field : fields) {
-            if (field.isNewField && !hasColumn(table, field.name))
+            if (field.isNewField && !connection().columnsOf(table).contains(field.name))
                 addColumn(table, field);
         }
         for (const SQLiteField& field : fields) {

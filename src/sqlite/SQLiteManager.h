@@ -34,6 +34,8 @@ public:
     static void open(const QString& name, const QString& folder = {});
     /// Also gives up the uploads under way, whose rows may be others when the file is opened again.
     static void close();
+    /// Changes whenever the file is closed. A row id of another generation may be another row's by now.
+    static int generation();
     /// Compacts the file. Rows may get other row ids.
     static void shrink();
 

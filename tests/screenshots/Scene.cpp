@@ -33,8 +33,13 @@ std::unique_ptr<testsupport::TestApplication> Stage::logIn() const
 
 void Stage::shoot(testsupport::TestWindow& window, const QString& name) const
 {
+    save(window.grab(), name);
+}
+
+void Stage::save(const QImage& picture, const QString& name) const
+{
     const QString path = basePath + (name.isEmpty() ? "" : "-" + name) + ".png";
-    if (window.grab().save(path))
+    if (picture.save(path))
         std::puts(qPrintable(path));
     else
         qWarning("Cannot write %s", qPrintable(path));

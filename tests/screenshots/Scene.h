@@ -22,6 +22,7 @@ struct Stage {
     std::unique_ptr<testsupport::TestApplication> logIn() const;
     /// Saves the window as "<scene>.png", or "<scene>-<name>.png".
     void shoot(testsupport::TestWindow& window, const QString& name = {}) const;
+    void save(const QImage& picture, const QString& name) const;
 };
 
 /// A named way to bring something on the screen and shoot it. Each file of scenes/ defines those of a

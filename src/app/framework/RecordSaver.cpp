@@ -13,11 +13,14 @@ namespace app {
 namespace {
 
 /// A row can be deleted from a screen that covers its editor, and an update of no row reports no error.
-bool hasLostItsRow(const sqlite::MobileEntity& entity)
+/// After a restore during the slot switch, the row of that id may be another record's.
+bool hasLostItsRow(const sqlite::MobileEntity& entity, int generation)
 {
     bool isLost = false;
     sqlite::errorOf([&] {
-        isLost = entity.isModified() && !sqlite::RemoteKeys::storedRow(entity.type(), entity.rowid());
+        isLost = entity.isModified()
+                 && (generation != SQLiteManager::generation()
+                     || !sqlite::RemoteKeys::storedRow(entity.type(), entity.rowid()));
     });
     if (isLost)
         mobileframework::Message::showKey("recordsaver.recordgone");
@@ -37,9 +40,10 @@ void RecordSaver::save(const sqlite::MobileEntityPtr& entity, QObject* context,
         switcher->deleteLater();
     };
 
+    const int generation = SQLiteManager::generation();
     switcher->switchDedicatedNetworkSlot(switcher, [=, context = QPointer(context)] {
         const bool hasChanged = entity->isAdded() || entity->isModified();
-        const bool isStored = !hasLostItsRow(*entity)
+        const bool isStored = !hasLostItsRow(*entity, generation)
                               && succeeded(SQLiteManager::saveEntity(
                                   entity, {.syncCloud = true, .syncCloudFinishedFunction = giveSlotBack}));
         if (!hasChanged || !isStored || !SQLiteManager::isUploading(*entity))

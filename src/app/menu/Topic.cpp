@@ -1,6 +1,9 @@
 #include "app/menu/Topic.h"
 
+#include "app/view/analysis/AnalysisView.h"
 #include "app/view/calculatorch/CalculatorCHView.h"
+#include "app/view/databasemaintenance/DatabaseMaintenanceView.h"
+#include "app/view/email/EMailView.h"
 #include "app/view/glucose/GlucoseView.h"
 #include "app/view/insulin/InsulinView.h"
 #include "app/view/meal/MealView.h"
@@ -29,11 +32,11 @@ QList<Topic> Topic::ofHome()
 QList<Topic> Topic::ofOptionsMenu()
 {
     return {
-        {"analysis", "menu.analysis", ViewClass("AnalysisView")},
-        {"databaseMaintenance", "menu.databasemaintenance", ViewClass("DatabaseMaintenanceView")},
+        {"analysis", "menu.analysis", ViewClass::of<AnalysisView>()},
+        {"databaseMaintenance", "menu.databasemaintenance", ViewClass::of<DatabaseMaintenanceView>()},
         {"meal", "menu.meal", ViewClass::of<MealView>()},
         {"calc", "menu.calculator", ViewClass::of<CalculatorCHView>()},
-        {"mail", "menu.mail", ViewClass("EMailView")},
+        {"mail", "menu.mail", ViewClass::of<EMailView>()},
         {"settings", "menu.settings", ViewClass::of<UserView>()},
         {"about", "menu.about", ViewClass("AboutView")},
     };

@@ -1,11 +1,50 @@
 #include "framework/utils/CSV.h"
 
+#include "framework/utils/HTML.h"
+
+#include <QRegularExpression>
+
 namespace framework {
+namespace {
+
+QString quotedWhereNeeded(QString field)
+{
+    static const QRegularExpression special("[;\"\r\n]");
+    return field.contains(special) ? '"' + field.replace('"', "\"\"") + '"' : field;
+}
+
+QString markupOf(const QString& field)
+{
+    static const QRegularExpression lineBreak("\r\n?|\n");
+    return field.toHtmlEscaped().replace(lineBreak, HTML::BLANK_LINE);
+}
+
+} // namespace
 
 QString CSV::toHTMLTable(const QString& text)
 {
     return "<tr><td>" + QString(text).replace(";", "</td><td>").replace(BLANK_LINE, "</td></tr><tr><td>")
            + "</td></tr>";
+}
+
+QString CSV::toText(const QList<QStringList>& records)
+{
+    QString text;
+    for (QStringList fields : records) {
+        std::transform(fields.begin(), fields.end(), fields.begin(), quotedWhereNeeded);
+        text += fields.join(';') + BLANK_LINE;
+    }
+    return text;
+}
+
+QString CSV::toHTMLTable(const QList<QStringList>& records)
+{
+    QString rows;
+    for (QStringList fields : records) {
+        std::transform(fields.begin(), fields.end(), fields.begin(), markupOf);
+        rows += "<tr><td>" + fields.join("</td><td>") + "</td></tr>";
+    }
+    return rows + "<tr><td></td></tr>";
 }
 
 } // namespace framework

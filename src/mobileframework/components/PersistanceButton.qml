@@ -8,6 +8,8 @@ Rectangle {
 
     property alias saveText: saveButton.text
     property alias savePicture: saveButton.picture
+    property alias saveEnabled: saveButton.enabled
+    property alias cancelText: cancelButton.text
     property alias cancelPicture: cancelButton.picture
 
     signal save

@@ -86,6 +86,14 @@ void ViewNavigator::removeView(View* view)
     }
 }
 
+void ViewNavigator::removeCoveredViews()
+{
+    endTransition();
+    while (length() > 2)
+        discard(m_stack.takeAt(1).frame);
+    emit stackChanged();
+}
+
 View* ViewNavigator::activeView() const
 {
     return m_stack.isEmpty() ? nullptr : m_stack.last().view;

@@ -48,6 +48,8 @@ public:
     void popToFirstView(Transition transition = Transition::Slide);
     /// Pops the screen when it is on top, and else takes it out from under the others.
     void removeView(View* view);
+    /// Takes out all screens between the first and the top one.
+    void removeCoveredViews();
 
     View* activeView() const;
     int length() const { return static_cast<int>(m_stack.size()); }

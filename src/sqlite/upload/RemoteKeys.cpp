@@ -1,6 +1,7 @@
 #include "sqlite/upload/RemoteKeys.h"
 
 #include "framework/security/SessionManager.h"
+#include "sqlite/Connection.h"
 #include "sqlite/SQLiteManager.h"
 #include "sqlite/helpers/SQLiteQueryHelper.h"
 
@@ -148,6 +149,19 @@ void RemoteKeys::adopt(const EntityType& type, const EntityList& remote)
         if (key != 0 || !row->isSincronized())
             storeKey(*row, key);
     }
+}
+
+void RemoteKeys::assumeSent(Connection& copy, const EntityType& type)
+{
+    if (copy.columnsOf(type.name()).isEmpty())
+        return;
+    const QString isNew = QString("coalesce(id, 0) = 0 and ") + SQLiteQueryHelper::PENDING;
+    copy.execute("begin");
+    for (const EntityPtr& row : copy.entities(type, SQLiteQueryHelper::getSelectSQL(type, isNew))) {
+        copy.execute("update " + type.name() + " set id = ? where rowid = ?",
+                     {provisionalKeyOf(*row), static_cast<MobileEntity&>(*row).rowid()});
+    }
+    copy.execute("commit");
 }
 
 } // namespace sqlite

@@ -5,6 +5,8 @@
 
 namespace sqlite {
 
+class Connection;
+
 /// Keeps a row and its record on the back end one and the same, through the row's `id`.
 ///
 /// An id above 0 is the back end's key, and 0 says that the record is new to it. But a batch is accepted
@@ -39,6 +41,9 @@ public:
     /// Gives the rows that lack their key that of their record among all of the user's remote records. A
     /// pending row that has no record there is new to the back end after all.
     static void adopt(const framework::EntityType& type, const framework::EntityList& remote);
+    /// For an earlier copy of the database, whose new rows may have reached the back end since it was made:
+    /// gives them their provisional keys, so that they are looked for there before they are sent.
+    static void assumeSent(Connection& copy, const framework::EntityType& type);
 };
 
 } // namespace sqlite

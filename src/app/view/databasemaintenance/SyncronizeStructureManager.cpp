@@ -15,7 +15,9 @@
 #include "app/model/UnansweredAlert.h"
 #include "app/model/User.h"
 #include "framework/datamanager/xml/XMLLoader.h"
+#include "sqlite/Connection.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/helpers/EntityStructure.h"
 #include "sqlite/parameters/Parameter.h"
 
 using sqlite::Parameter;
@@ -59,6 +61,22 @@ void SyncronizeStructureManager::syncronize(bool force)
     SQLiteManager::shrink();
     if (isComplete)
         Parameter::setValue(DATABASE_VERSION, version);
+}
+
+bool SyncronizeStructureManager::recognises(sqlite::Connection& database)
+{
+    bool hasTables = false;
+    for (const auto type : TABLES) {
+        const QStringList columns = database.columnsOf(type().name());
+        if (columns.isEmpty())
+            continue;
+        hasTables = true;
+        for (const sqlite::SQLiteField& field : sqlite::EntityStructure::getFields(type())) {
+            if (!field.isNewField && !columns.contains(field.name))
+                return false;
+        }
+    }
+    return hasTables;
 }
 
 } // namespace app

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace sqlite {
+class Connection;
+}
+
 namespace app {
 
 /// Creates the tables of the local database, and brings older ones up to the records of this build.
@@ -8,6 +12,9 @@ public:
     /// Does nothing unless forced, or the configured "databaseversion" is above the stored one. A table that
     /// fails shows its error, and is tried again at the next start. Throws SQLError for anything else.
     static void syncronize(bool force = false);
+    /// Whether a database is one of this application, of this build or an older one: it has some of the
+    /// tables, and they lack no column that syncronize() would not add. Throws SQLError.
+    static bool recognises(sqlite::Connection& database);
 };
 
 } // namespace app

@@ -1,0 +1,3 @@
+import Halvena.App
+
+ViewItemRenderer {}

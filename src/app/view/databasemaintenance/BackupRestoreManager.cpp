@@ -1,0 +1,124 @@
+#include "app/view/databasemaintenance/BackupRestoreManager.h"
+
+#include "app/Halvena.h"
+#include "app/framework/Errors.h"
+#include "app/model/Const.h"
+#include "app/model/Glucose.h"
+#include "app/model/GlucoseRate.h"
+#include "app/model/InsulineRate.h"
+#include "app/model/User.h"
+#include "app/view/databasemaintenance/Documents.h"
+#include "app/view/databasemaintenance/SyncronizeCloudManager.h"
+#include "app/view/databasemaintenance/SyncronizeStructureManager.h"
+#include "app/view/user/UserManager.h"
+#include "app/view/user/glucoserate/GlucoseRateManager.h"
+#include "app/view/user/insulinerate/InsulineRateManager.h"
+#include "app/view/workers/Workers.h"
+#include "mobileframework/view/Message.h"
+#include "sqlite/DatabaseCopy.h"
+#include "sqlite/SQLiteManager.h"
+#include "sqlite/upload/RemoteKeys.h"
+
+using mobileframework::Message;
+using namespace sqlite;
+
+namespace app {
+namespace {
+
+QString localFile()
+{
+    return Connection::fileOf(Const::DATABASE);
+}
+
+/// Another patient's ratios would make this one's doses, and their readings would go to this one's care team.
+bool isOfAnotherPatient(Connection& backup)
+{
+    const int patient = User::current()->id();
+    return patient != 0 && !backup.columnsOf(User::staticType().name()).isEmpty()
+           && !backup.execute("select 1 from User where id not in (0, ?)", {patient}).isEmpty();
+}
+
+/// Gets the backup ready beside the local file. False when it is not one to restore.
+bool prepare(DatabaseCopy& copy)
+{
+    try {
+        copy.read(Documents::backupFile());
+        Connection& backup = copy.connection();
+        if (!SyncronizeStructureManager::recognises(backup) || isOfAnotherPatient(backup))
+            return false;
+        for (const auto type : {Glucose::staticType, GlucoseRate::staticType, InsulineRate::staticType})
+            RemoteKeys::assumeSent(backup, type());
+        return true;
+    } catch (const SQLError&) {
+        return false;
+    }
+}
+
+/// The backup's password may have been changed since, and one from another device cannot be opened here.
+void keepSignedIn(const std::shared_ptr<User>& patient)
+{
+    auto stored = SQLiteManager::getSingleEntity<User>();
+    if (stored->id() != patient->id()) {
+        // The backup knows nobody. Without markers, the next login downloads what its tables lack.
+        patient->setLastprescriptiondate({});
+        patient->setLastalertdate({});
+        patient->setLastfooddate({});
+        patient->setRowid(stored->rowid());
+        patient->setEntityState(stored->isAdded() ? User::ADDED : User::MODIFIED);
+        stored = patient;
+    }
+    stored->setUsername(patient->username());
+    stored->setPassword(patient->password());
+    succeeded(SQLiteManager::saveEntity(stored));
+    UserManager::loadUser();
+}
+
+bool replaceLocalFile(DatabaseCopy& copy)
+{
+    const auto patient = User::current();
+    Halvena::closeScreensWithRecords();
+    if (DataLoaderWorker* loader = Workers::dataLoaderWorker())
+        loader->terminate();
+    SQLiteManager::close();
+    AsyncSQLiteManager::close();
+
+    const bool isReplaced = errorOf([&] { copy.commit(); }).isNull();
+
+    // Also the old file is compacted as it is opened, after which no row id in memory can be trusted.
+    Halvena::initializeDataBase(true);
+    if (patient->id() != 0)
+        showingErrors([&] { keepSignedIn(patient); });
+    GlucoseRateManager::dispose();
+    InsulineRateManager::dispose();
+    Halvena::loadAllData();
+    return isReplaced;
+}
+
+} // namespace
+
+bool BackupRestoreManager::backup()
+{
+    const QString error = errorOf([] {
+        Documents::makeFolderOf(Documents::backupFile());
+        DatabaseCopy copy(Documents::backupFile());
+        copy.read(localFile());
+        copy.commit();
+    });
+    Message::showKey(error.isNull() ? "databasemaintenance.backup.result.successful"
+                                    : "databasemaintenance.backup.result.error",
+                     "databasemaintenance.backup.result.title");
+    return error.isNull();
+}
+
+bool BackupRestoreManager::restore()
+{
+    DatabaseCopy copy(localFile());
+    const bool isRestored =
+        !SyncronizeCloudManager::instance()->isRunning() && prepare(copy) && replaceLocalFile(copy);
+    Message::showKey(isRestored ? "databasemaintenance.restore.result.successful"
+                                : "databasemaintenance.restore.result.error",
+                     "databasemaintenance.restore.result.title");
+    return isRestored;
+}
+
+} // namespace app

@@ -1,0 +1,32 @@
+#include "app/view/email/SendGlucoseManager.h"
+
+#include "app/model/Glucose.h"
+#include "app/view/databasemaintenance/ExportManager.h"
+#include "framework/utils/HTML.h"
+#include "mobileframework/view/ErrorView.h"
+
+using framework::HTML;
+using sqlite::AsyncSQLiteManager;
+using sqlite::EntitiesEvent;
+
+namespace app {
+
+void SendGlucoseManager::sendGlucose(const QString& to, const QString& subject, const QString& body)
+{
+    auto* reader = new AsyncSQLiteManager(this);
+    connect(reader, &AsyncSQLiteManager::entitiesCompleted, this, [=, this](const EntitiesEvent& event) {
+        reader->deleteLater();
+        // Unescaped, a "<" of the patient's would hide from the doctor what follows it.
+        const QString content =
+            body.toHtmlEscaped().replace(GLUCOSE_HTML_TABLE, ExportManager::getHTMLContent(*event.entities));
+        send("", to, subject, HTML::TOP_FILE + content + HTML::BOTTOM_FILE);
+    });
+    connect(reader, &AsyncSQLiteManager::entitiesError, this, [=, this](const EntitiesEvent& event) {
+        reader->deleteLater();
+        mobileframework::ErrorView::show(event.error);
+        emit finished();
+    });
+    reader->getAllEntities(Glucose::staticType());
+}
+
+} // namespace app

@@ -1,0 +1,358 @@
+#include "app/framework/RecordSaver.h"
+#include "app/model/Glucose.h"
+#include "app/model/User.h"
+#include "app/view/databasemaintenance/AutoSyncCloudManager.h"
+#include "app/view/databasemaintenance/BackupRestoreManager.h"
+#include "app/view/databasemaintenance/DatabaseMaintenanceView.h"
+#include "app/view/glucose/GlucoseEditView.h"
+#include "app/view/user/food/FoodManager.h"
+#include "app/view/user/glucoserate/GlucoseRateManager.h"
+#include "app/view/user/insulinerate/InsulineRateManager.h"
+#include "mobileframework/view/WaitView.h"
+#include "platform/Clock.h"
+#include "sqlite/Connection.h"
+#include "sqlite/SQLiteManager.h"
+#include "support/TestApplication.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace app;
+using platform::DeviceProfile;
+using sqlite::Connection;
+using testsupport::TestApplication;
+using testsupport::TestGateway;
+
+namespace {
+
+constexpr char BACKUP[] = "Pelmora/Pelmora.db";
+constexpr char EXPORT[] = "Pelmora/Pelmora.csv";
+constexpr char METER[] = "Pelmora/Bayer.db";
+
+/// The application, signed in and at the maintenance screen.
+struct Maintenance : TestApplication {
+    explicit Maintenance(const DeviceProfile& profile = {})
+        : TestApplication(profile)
+    {
+        logIn();
+        open("databaseMaintenance");
+    }
+
+    /// Taps the tile and gives its message.
+    QString run(const QString& tile)
+    {
+        (*this)->tap(tile);
+        return (*this)->takeMessage();
+    }
+    bool backsUp() { return run("backup") == qtTrId("databasemaintenance.backup.result.successful"); }
+    bool restores() { return run("restore") == qtTrId("databasemaintenance.restore.result.successful"); }
+
+    QString document(const QString& name) { return device->documentsFolder().filePath(name); }
+    void editDocument(const QString& name, const QString& script)
+    {
+        QDir().mkpath(QFileInfo(document(name)).path());
+        Connection database(document(name));
+        for (const QString& statement : script.split(';'))
+            database.execute(statement);
+    }
+    QString remote()
+    {
+        return gateway
+            .value("select group_concat(cast(value as int), ' ') from (select * from glucose order by value)")
+            .toString();
+    }
+};
+
+void add(double value)
+{
+    TestApplication::rows("insert into Glucose (mobileentitystate, id, userid, date, time, value) "
+                          "values (2, 0, ?, '2024-05-03', '08:00', ?)",
+                          {TestGateway::PATIENT_ID, value});
+}
+
+QString local(const QString& column = "cast(value as int)")
+{
+    return TestApplication::value("select group_concat(" + column + ", ' ') from Glucose").toString();
+}
+
+bool uploadPending()
+{
+    QSignalSpy finished(AutoSyncCloudManager::instance(), &AutoSyncCloudManager::finished);
+    TestApplication::fireTimer("syncTimer");
+    return finished.wait(20'000);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class MaintenanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRestoreBringsBackTheLastBackupAndItsLists_data()
+    {
+        QTest::addColumn<DeviceProfile::System>("system");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("android") << DeviceProfile::System::Android << BACKUP;
+        QTest::newRow("ios") << DeviceProfile::System::Ios << "Pelmora.db";
+    }
+
+    void aRestoreBringsBackTheLastBackupAndItsLists()
+    {
+        QFETCH(DeviceProfile::System, system);
+        QFETCH(QString, file);
+        Maintenance app({.system = system});
+        add(1);
+        QVERIFY(app.backsUp());
+        add(2);
+        app.rows("update GlucoseRate set color = 5");
+        app.rows("update User set choinsulinratio = 17");
+        app.rows("insert into InsulineRate (min, max, units) values (0, 500, 3)");
+        app.rows("insert into Food (name) values ('Quince')");
+        QVERIFY(app.backsUp());
+        QCOMPARE(QFileInfo(app.document(file)).dir().entryList(QDir::Files), QStringList{"Pelmora.db"});
+
+        add(3);
+        for (const char* table : {"GlucoseRate", "InsulineRate", "Food"})
+            app.rows(QString("delete from ") + table);
+        QVERIFY(app.restores());
+        QCOMPARE(local(), "1 2");
+        QCOMPARE(User::current()->choinsulinratio(), 17);
+        QTRY_COMPARE(GlucoseRateManager::getColor(100), 5);
+        QTRY_COMPARE(InsulineRateManager::getDefaultInsulineUnits(100), 3);
+        QTRY_COMPARE(FoodManager::getInstance()->entities()->length(), 1);
+
+        add(4);
+        app.restart();
+        app.waitForMenus();
+        QCOMPARE(local(), "1 2 4");
+    }
+
+    void aFailedBackupLeavesTheEarlierOne()
+    {
+        Maintenance app;
+        QVERIFY(app.backsUp());
+        const QByteArray earlier = contentOf(app.document(BACKUP));
+        add(1);
+        QVERIFY(QDir().mkdir(app.document(BACKUP) + ".part"));
+        QCOMPARE(app.run("backup"), qtTrId("databasemaintenance.backup.result.error"));
+        QCOMPARE(contentOf(app.document(BACKUP)), earlier);
+    }
+
+    void onlyASoundBackupOfThisPatientIsRestored()
+    {
+        Maintenance app;
+        QVERIFY(app.backsUp());
+        add(1);
+        const QString file = app.document(BACKUP);
+        const QByteArray sound = contentOf(file);
+        const auto makeForeign = [&](const char* script) {
+            QFile::remove(file);
+            app.editDocument(BACKUP, script);
+        };
+        const std::pair<const char*, std::function<void()>> damages[] = {
+            {"missing", [&] { QFile::remove(file); }},
+            {"empty", [&] { write(file, {}); }},
+            {"text", [&] { write(file, QByteArray(8192, 'x')); }},
+            {"a page short", [&] { write(file, sound.chopped(4096)); }},
+            {"a byte short", [&] { write(file, sound.chopped(1)); }},
+            {"a page wiped",
+             [&] { write(file, QByteArray(sound).replace(8192, 4096, QByteArray(4096, 0))); }},
+            {"other tables", [&] { makeForeign("create table song (title)"); }},
+            {"other columns", [&] { makeForeign("create table user (id); create table glucose (value)"); }},
+            {"another patient", [&] { app.editDocument(BACKUP, "update User set id = id + 1"); }},
+        };
+        for (const auto& [name, damage] : damages) {
+            write(file, sound);
+            damage();
+            QVERIFY2(app.run("restore") == qtTrId("databasemaintenance.restore.result.error"), name);
+            QVERIFY2(local() == "1", name);
+        }
+        QCOMPARE(app.device->storageFolder().entryList({"Pelmora*"}), QStringList{"Pelmora.db"});
+        QVERIFY(uploadPending());
+        QCOMPARE(app.remote(), "1");
+    }
+
+    void aRestoreUpgradesTheBackupAndKeepsThePatientSignedIn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("older") << "drop table Injection; alter table User drop column usekeyboard";
+        QTest::newRow("earlier password") << "update User set password = 'forgotten'";
+        // What a password that another device has protected opens to.
+        QTest::newRow("other device") << "update User set password = null";
+        QTest::newRow("nobody") << "drop table User";
+    }
+
+    void aRestoreUpgradesTheBackupAndKeepsThePatientSignedIn()
+    {
+        QFETCH(QString, change);
+        Maintenance app;
+        add(1);
+        QVERIFY(app.backsUp());
+        app.editDocument(BACKUP, change);
+        QVERIFY(app.restores());
+        QCOMPARE(app.value("select (select count(*) from Injection) + count(usekeyboard or 1) from User"), 1);
+        QVERIFY(uploadPending());
+        QCOMPARE(app.remote(), "1");
+
+        app.gateway.stop();
+        app.restart();
+        app.waitForMenus();
+    }
+
+    void readingsThatWereSentSinceTheBackupAreNotSentAgain_data()
+    {
+        QTest::addColumn<bool>("fully");
+        QTest::newRow("automatic upload") << false;
+        QTest::newRow("full synchronisation") << true;
+    }
+
+    void readingsThatWereSentSinceTheBackupAreNotSentAgain()
+    {
+        QFETCH(bool, fully);
+        Maintenance app;
+        for (const int value : {1, 2, 2})
+            add(value);
+        QVERIFY(app.backsUp());
+        app.gateway.once("SaveEntity").fault();
+        QVERIFY(uploadPending());
+        QCOMPARE(app.gateway.value("select count(*) from glucose"), 2);
+
+        QVERIFY(app.restores());
+        QVERIFY(fully ? app.synchronise() : uploadPending());
+        QCOMPARE(app.remote(), "1 2 2");
+        QCOMPARE(app.value("select count(distinct id) from Glucose where id > 0 and mobileentitystate < 2"),
+                 3);
+    }
+
+    void nothingOfTheOldFileIsSavedIntoTheRestoredOne()
+    {
+        Maintenance app({.kind = DeviceProfile::Kind::Tablet});
+        add(1);
+        QVERIFY(app.backsUp());
+        app.rows("delete from Glucose");
+        add(2);
+        app.rows("update Glucose set date = ?", {platform::Clock::today().toString(Qt::ISODate)});
+        app.open("glucose");
+        app->tap("readings/row");
+        app->tap("edit");
+        QVERIFY(app->waitForView<GlucoseEditView>());
+        app.open("databaseMaintenance");
+
+        // A save that still waits for the SIM slot, of a row whose id is the first reading's in the backup.
+        const auto reading = sqlite::SQLiteManager::getSingleEntity<Glucose>();
+        reading->setValue(3);
+        std::optional<bool> isStored;
+        RecordSaver::save(reading, this, [&](bool stored) { isStored = stored; });
+        QVERIFY(BackupRestoreManager::restore());
+        QTRY_COMPARE(isStored, false);
+        QCOMPARE(app->takeMessage(), qtTrId("recordsaver.recordgone"));
+        app->takeMessage();
+        QCOMPARE(local(), "1");
+        QCOMPARE(app->property("rightPane", "length"), 2);
+        QVERIFY(app->waitForView<DatabaseMaintenanceView>());
+
+        app.open("glucose");
+        QVERIFY(BackupRestoreManager::restore());
+        QCOMPARE(app->property("rightPane", "length"), 1);
+    }
+
+    void theTilesWaitForASynchronisation()
+    {
+        Maintenance app;
+        QVERIFY(app.backsUp());
+        add(1);
+        app.gateway.once("SaveEntities", "Glucose").holdAfterStoring();
+        app->tap("synchronize");
+        QVERIFY(!app->item("restore")->isEnabled());
+        QTRY_COMPARE(app.gateway.heldCount(), 1);
+        QVERIFY(!BackupRestoreManager::restore());
+        app->takeMessage();
+        app.gateway.release();
+        QTRY_VERIFY(app->item("restore")->isEnabled());
+        QCOMPARE(app.remote(), "1");
+        QCOMPARE(local(), "1");
+    }
+
+    void anExportHoldsEveryReadingAsOneRecord()
+    {
+        Maintenance app;
+        QByteArray expected =
+            "Glucose readings\r\nDate;Time;;Glucose;Carbohydrates (g);Insulin units;Notes\r\n";
+        app->tap("csv");
+        QVERIFY(app->waitForPopup<mobileframework::WaitView>());
+        QCOMPARE(app->takeMessage(), qtTrId("exportmanager.writefile.successful"));
+        QCOMPARE(contentOf(app.document(EXPORT)), expected);
+
+        app.rows("insert into Glucose (date, time, postprandial, value, carbohydrates, insulineunits, notes) "
+                 "values ('2024-05-07', '08:30:15', 1, 5.6, 45, 2.25, ?), (null, null, 2, 120, 0, 0, null), "
+                 "('2024-05-01', '8:30', 0, 99, 0, 0, 'a;b'), ('2024-05-02', '09:00', 0, 98, 0, 0, ?)",
+                 {"pa\u0303o ’€Ÿ 😀", "a \"b\"\nc"});
+        expected += "2024-05-07;08:30;After the meal;5,6;45;2,25;p\xE3o \x92\x80\x9F ?\r\n"
+                    ";;Before the meal;120;0;0;\r\n"
+                    "2024-05-01;8:30;Before the meal;99;0;0;\"a;b\"\r\n"
+                    "2024-05-02;09:00;Before the meal;98;0;0;\"a \"\"b\"\"\nc\"\r\n";
+        app.run("csv");
+        QCOMPARE(contentOf(app.document(EXPORT)), expected);
+
+        app.rows("alter table Glucose rename to Elsewhere");
+        app->tap("csv");
+        QVERIFY(app->takeError().contains("no such table"));
+        QCOMPARE(contentOf(app.document(EXPORT)), expected);
+
+        app.rows("alter table Elsewhere rename to Glucose");
+        QVERIFY(QFile::remove(app.document(EXPORT)) && QDir().mkdir(app.document(EXPORT)));
+        QCOMPARE(app.run("csv"), qtTrId("exportmanager.writefile.fault"));
+        QVERIFY(!app->hasPopup());
+    }
+
+    void anImportTakesTheLaterDaysOnce()
+    {
+        Maintenance app;
+        const QString failed = qtTrId("databasemaintenance.getmeter.result.error");
+        QVERIFY(QDir().mkpath(app.document("Pelmora")));
+        QCOMPARE(app.run("usb"), failed);
+        QVERIFY(!QFile::exists(app.document(METER)));
+        app.editDocument(METER, "create table resultdata (test_date, test_time, measurement_value, date)");
+        QCOMPARE(app.run("usb"), failed);
+
+        app.editDocument(METER, R"(alter table resultdata add notes;
+            insert into resultdata (test_date, test_time, measurement_value, notes) values
+                (unixepoch('2024-05-05 00:30') * 1000, '00:30', '5.6', 'B'),
+                (unixepoch('2024-05-04 23:30') * 1000, '23:30', 140, 'A'),
+                (unixepoch('2024-05-04 07:00') * 1000, '07:00', 90, null),
+                (unixepoch('2024-05-04 08:00') * 1000, '08:00', 'HI', null),
+                (unixepoch('2024-05-04 09:00') * 1000, '09:00', null, null),
+                (null, '10:00', 91, null), ('yesterday', '11:00', 92, null), (1e30, '12:00', 93, null))");
+        app.breakDatabase("insert", "Glucose");
+        app->tap("usb");
+        QCOMPARE(app->takeError(), "database or disk is full");
+        QVERIFY(!app->hasPopup());
+        app.mendDatabase();
+
+        QCOMPARE(app.run("usb"), "Readings imported: 3.");
+        QCOMPARE(local("printf('%sT%s=%g/%d%s', date, time, value, postprandial, notes)"),
+                 "2024-05-05T07:00=90/0 2024-05-05T23:30=140/1 2024-05-06T00:30=5.6/0");
+        QCOMPARE(app.run("usb"), qtTrId("databasemaintenance.getmeter.result.zerorecords"));
+        app.editDocument(METER,
+                         "insert into resultdata values (unixepoch('2024-05-06') * 1000, '00:00', 7, 0, 0)");
+        QCOMPARE(app.run("usb"), "Readings imported: 1.");
+        QVERIFY(uploadPending());
+        QCOMPARE(app.remote(), "5 7 90 140");
+    }
+};
+
+QTEST_MAIN(MaintenanceTest)
+#include "MaintenanceTest.moc"

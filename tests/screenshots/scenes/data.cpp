@@ -1,0 +1,65 @@
+#include "screenshots/Scene.h"
+
+#include "mobileframework/components/charts/Chart.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QTextDocument>
+
+namespace screenshots {
+namespace {
+
+const Scene maintenance("maintenance", [](const Stage& stage) {
+    const auto application = stage.logIn();
+    auto& app = *application;
+    app.open("databaseMaintenance");
+    stage.shoot(*app);
+    app->tap("restore");
+    stage.shoot(*app, "refused");
+});
+
+const Scene mail("mail", [](const Stage& stage) {
+    const auto application = stage.logIn();
+    auto& app = *application;
+    app.open("mail");
+    stage.shoot(*app);
+    app->tap("save");
+    app->takeMessage();
+
+    QTextDocument document;
+    document.setHtml(app.gateway.mails().value(0).body);
+    QImage page(800, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    document.setTextWidth(page.width());
+    QPainter painter(&page);
+    document.drawContents(&painter, page.rect());
+    stage.save(page, "received");
+});
+
+const Scene analyses("analyses", [](const Stage& stage) {
+    const auto application = stage.logIn();
+    auto& app = *application;
+    app.open("analysis");
+    stage.shoot(*app);
+
+    app->tap("fields");
+    app->waitFor(
+        [&] { return app->text("average/value") != "0" || app->findText(qtTrId("analysisview.empty")); },
+        "the figures");
+    stage.shoot(*app, "haemoglobin");
+    for (const char* entry : {"chartLine", "chartPie"}) {
+        app->pressBack();
+        app->tap(entry);
+        const auto* chart = qobject_cast<mobileframework::Chart*>(app->item("chart"));
+        // Early on the first of a month there is nothing to wait for.
+        const bool hasReadings = QTest::qWaitFor([&] { return !chart->isEmpty(); });
+        stage.shoot(*app, entry);
+        if (hasReadings) {
+            app->tapAt(chart->mapToScene(chart->pointOf(0)).toPoint());
+            stage.shoot(*app, QString(entry) + "-tip");
+        }
+    }
+});
+
+} // namespace
+} // namespace screenshots
