@@ -9,6 +9,7 @@
 #include "app/model/Glucose.h"
 #include "app/model/GlucoseRate.h"
 #include "app/model/InsulineRate.h"
+#include "app/model/UnansweredAlert.h"
 #include "app/model/User.h"
 #include "app/view/alert/AlertManager.h"
 #include "app/view/bluetooth/BluetoothManager.h"
@@ -19,6 +20,7 @@
 #include "app/view/login/LoginManager.h"
 #include "app/view/login/LoginView.h"
 #include "app/view/login/RememberedLogin.h"
+#include "app/view/unansweredalert/UnansweredAlertManager.h"
 #include "app/view/user/UserManager.h"
 #include "app/view/user/food/FoodManager.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
@@ -88,6 +90,7 @@ void uploadPendingReadings()
 void onFoodsLoaded()
 {
     FoodManager::loadDataFromWorker();
+    UnansweredAlertManager::getInstance()->getAllEntities(UnansweredAlert::staticType());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "app/view/glucose/GlucoseView.h"
 #include "app/view/insulin/InsulinView.h"
 #include "app/view/meal/MealView.h"
+#include "app/view/panicbutton/PanicButtonManager.h"
+#include "app/view/prescription/PrescriptionView.h"
 #include "app/view/user/UserView.h"
 #include "mobileframework/container/ViewNavigator.h"
 
@@ -24,7 +26,7 @@ QList<Topic> Topic::ofHome()
     return {
         {"glucose", "menu.glucose", ViewClass::of<GlucoseView>()},
         {"panicButton", "menu.panicbutton", {}},
-        {"prescription", "menu.prescription", ViewClass("PrescriptionView")},
+        {"prescription", "menu.prescription", ViewClass::of<PrescriptionView>()},
         {"insulin", "menu.insulin", ViewClass::of<InsulinView>()},
     };
 }
@@ -51,6 +53,8 @@ void Topic::open(mobileframework::ViewNavigator* navigator) const
 {
     if (view)
         navigator->pushView(view);
+    else
+        PanicButtonManager::getInstance()->newSOS();
 }
 
 } // namespace app

@@ -45,7 +45,15 @@ PhoneView {
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 1
+                    Accessible.description: badge.description
                     onClicked: home.open(index)
+
+                    TotalUnansweredAlerts {
+                        id: badge
+                        // On the corner, where it leaves the caption of a small button clear.
+                        anchors { top: parent.top; right: parent.right; topMargin: -Theme.dp(10); rightMargin: -Theme.spaceTiny }
+                        topic: button.modelData.name
+                    }
                 }
             }
         }

@@ -1,12 +1,23 @@
+import QtQuick
 import Halvena.Controls
 import Halvena.App
 
 IconItemRenderer {
+    id: row
+
     required property var modelData
     required property LeftPanel outerDocument
 
     objectName: modelData.name
     picture: modelData.image
     label: modelData.title
+    rightPadding: Theme.dp(12) + (badge.visible ? badge.width : 0)
+    Accessible.description: badge.description
     onClicked: outerDocument.openMenuOption(modelData)
+
+    TotalUnansweredAlerts {
+        id: badge
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.dp(12) }
+        topic: row.modelData.name
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/Halvena.h"
 #include "app/framework/Errors.h"
+#include "app/framework/RecordSender.h"
 #include "app/model/Alert.h"
 #include "app/model/AlertReply.h"
 #include "framework/security/SessionManager.h"
@@ -94,15 +95,7 @@ void sendReply(int id, bool response)
     const auto reply = std::make_shared<AlertReply>();
     reply->setAlertid(id);
     reply->setResponse(response);
-
-    auto* manager = new mobileframework::CloudManager(Device::runScope());
-    manager->setEntityName("AlertReply");
-    manager->setRecallAfterSave(false);
-    manager->setShowSaveMessage(false);
-    manager->setEntity(reply);
-    QObject::connect(manager, &CloudManager::saveEntitySucessfull, manager, &QObject::deleteLater);
-    QObject::connect(manager, &CloudManager::saveEntityFault, manager, &QObject::deleteLater);
-    manager->save();
+    RecordSender::send(reply);
 }
 
 void onNotificationAction(const QString& code, const QVariant& actionData)

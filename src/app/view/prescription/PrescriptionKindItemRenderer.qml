@@ -1,0 +1,4 @@
+import Halvena.App
+
+// A row of the prescription menu.
+ViewItemRenderer {}

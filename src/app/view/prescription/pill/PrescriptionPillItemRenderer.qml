@@ -1,0 +1,5 @@
+import Halvena.App
+
+PrescriptionItemRenderer {
+    mainFields: ["description", "quantity", "medicinetime"]
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Halvena.App
+
+PrescriptionPillView {
+    id: view
+
+    heading: qsTrId("prescriptionpillview.title")
+
+    PrescriptionList {
+        manager: view.prescriptionPillManager
+        delegate: PrescriptionPillItemRenderer {}
+    }
+}
