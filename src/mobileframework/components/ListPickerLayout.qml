@@ -39,7 +39,7 @@ ListPicker {
             T.ScrollIndicator.vertical: ScrollIndicator {}
             // The list gets its height when the picker opens, and another when the device is turned. Its
             // rows have theirs only a moment later.
-            onHeightChanged: Qt.callLater(showSelection)
+            onHeightChanged: Qt.callLater(showSelection) // qmllint disable
 
             delegate: ListPickerRow {
                 width: list.width
