@@ -5,6 +5,7 @@
 #include "app/view/databasemaintenance/BackupRestoreManager.h"
 #include "app/view/databasemaintenance/DatabaseMaintenanceView.h"
 #include "app/view/glucose/GlucoseEditView.h"
+#include "app/view/unansweredalert/UnansweredAlertManager.h"
 #include "app/view/user/food/FoodManager.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
@@ -121,11 +122,12 @@ private slots:
         app.rows("update User set choinsulinratio = 17");
         app.rows("insert into InsulineRate (min, max, units) values (0, 500, 3)");
         app.rows("insert into Food (name) values ('Quince')");
+        app.rows("insert into UnansweredAlert (alertid) values (11)");
         QVERIFY(app.backsUp());
         QCOMPARE(QFileInfo(app.document(file)).dir().entryList(QDir::Files), QStringList{"Pelmora.db"});
 
         add(3);
-        for (const char* table : {"GlucoseRate", "InsulineRate", "Food"})
+        for (const char* table : {"GlucoseRate", "InsulineRate", "Food", "UnansweredAlert"})
             app.rows(QString("delete from ") + table);
         QVERIFY(app.restores());
         QCOMPARE(local(), "1 2");
@@ -133,6 +135,7 @@ private slots:
         QTRY_COMPARE(GlucoseRateManager::getColor(100), 5);
         QTRY_COMPARE(InsulineRateManager::getDefaultInsulineUnits(100), 3);
         QTRY_COMPARE(FoodManager::getInstance()->entities()->length(), 1);
+        QTRY_COMPARE(UnansweredAlertManager::getInstance()->entities()->length(), 1);
 
         add(4);
         app.restart();

@@ -134,6 +134,10 @@ private slots:
         for (const char* field : {"unit", "minobjective", "correctionfactor", "timeset", "doctoremail"})
             shown.append(app->text(field));
         QCOMPARE(shown.join(' '), "mmol/l 4.4 2.5 12 H o'neil@example.org");
+        leaveBy(app, "cancel");
+        app->tap("backButton");
+        app.open("mail");
+        QCOMPARE(app->text("to"), "o'neil@example.org");
     }
 
     void objectivesAreCheckedAndFollowTheUnit()

@@ -1,6 +1,8 @@
 #include "screenshots/Scene.h"
 
 #include "mobileframework/components/charts/Chart.h"
+#include "platform/Clock.h"
+#include "support/Picking.h"
 
 #include <QPainter>
 #include <QTest>
@@ -59,6 +61,19 @@ const Scene analyses("analyses", [](const Stage& stage) {
             stage.shoot(*app, QString(entry) + "-tip");
         }
     }
+
+    // A period without readings.
+    const int lastYear = platform::Clock::today().year() - 1;
+    testsupport::pickDate(*app, "startDate", {lastYear, 1, 1});
+    testsupport::pickDate(*app, "endDate", {lastYear, 1, 2});
+    app->item("empty");
+    stage.shoot(*app, "chartPie-empty");
+    app->pressBack();
+    app->tap("fields");
+    testsupport::pickDate(*app, "startDate", {lastYear, 1, 1});
+    testsupport::pickDate(*app, "endDate", {lastYear, 1, 2});
+    app->waitFor([&] { return app->text("note") == qtTrId("analysisview.empty"); }, "no figures");
+    stage.shoot(*app, "haemoglobin-empty");
 });
 
 } // namespace
