@@ -140,9 +140,12 @@ private slots:
     {
         TestApplication app;
         postQuestions(app);
+        post(app, "alert", "id, date, time", "(13, '2030-03-11', '09:00')");
         app.logIn();
+        QVERIFY(app.device->notifications().scheduled().contains(INFO + "13"));
         app.gateway.execute("update alert set addalert = 0 where id = 11");
         app.gateway.execute("update alert set question = null where id = 12");
+        app.gateway.execute("update alert set date = '2030-03-09' where id = 13");
         app.restart();
         app.waitForMenus();
         QCOMPARE(app.gateway.count(QUERY, "alert"), 1);
