@@ -178,6 +178,22 @@ private slots:
         QVERIFY(!app->hasPopup());
     }
 
+    void aQuestionShownBeforeARestartIsStillAsked()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        Clock::set(NOON.addSecs(3600));
+        app.device->notifications().fireDue();
+        app.restart();
+        app.waitForMenus();
+
+        QVERIFY(app.device->notifications().tap(RESPONSE + "12"));
+        QCOMPARE(app->text("message"), "Feet?");
+        app->tap("ok");
+        QTRY_COMPARE(replies(app), "12:1");
+    }
+
     void withoutNotificationsNoAlertIsAskedFor()
     {
         TestApplication app;
