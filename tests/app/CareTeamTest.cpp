@@ -140,9 +140,12 @@ private slots:
     {
         TestApplication app;
         postQuestions(app);
+        post(app, "alert", "id, date, time", "(13, '2030-03-11', '09:00')");
         app.logIn();
+        QVERIFY(app.device->notifications().scheduled().contains(INFO + "13"));
         app.gateway.execute("update alert set addalert = 0 where id = 11");
         app.gateway.execute("update alert set question = null where id = 12");
+        app.gateway.execute("update alert set date = '2030-03-09' where id = 13");
         app.restart();
         app.waitForMenus();
         QCOMPARE(app.gateway.count(QUERY, "alert"), 1);
@@ -173,6 +176,22 @@ private slots:
         app->tap("ok");
         QTRY_COMPARE(replies(app), "11:0 12:1");
         QVERIFY(!app->hasPopup());
+    }
+
+    void aQuestionShownBeforeARestartIsStillAsked()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        Clock::set(NOON.addSecs(3600));
+        app.device->notifications().fireDue();
+        app.restart();
+        app.waitForMenus();
+
+        QVERIFY(app.device->notifications().tap(RESPONSE + "12"));
+        QCOMPARE(app->text("message"), "Feet?");
+        app->tap("ok");
+        QTRY_COMPARE(replies(app), "12:1");
     }
 
     void withoutNotificationsNoAlertIsAskedFor()

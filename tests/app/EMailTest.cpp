@@ -15,7 +15,7 @@ namespace {
 
 constexpr char DOCTOR[] = "doctor@example.org";
 constexpr char TABLE_TOP[] =
-    R"(<html><body><table border="1"><tr><th colspan="0">Glucose readings</th></tr>)"
+    R"(<html><body><table border="1"><tr><th colspan="7">Glucose readings</th></tr>)"
     "<tr><td>Date</td><td>Time</td><td></td><td>Glucose</td><td>Carbohydrates (g)</td>"
     "<td>Insulin units</td><td>Notes</td></tr>";
 constexpr char TABLE_BOTTOM[] = "<tr><td></td></tr></table></body></html>";
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(mail.to, DOCTOR);
         QCOMPARE(mail.subject, "Glucose diary - Ana Silva");
         QVERIFY(mail.isHtml);
-        QCOMPARE(mail.body, "<html><body>" + qtTrId("emailview.body.sample") + "\r\n" + TABLE_TOP
+        QCOMPARE(mail.body, "<html><body>" + qtTrId("emailview.body.sample") + "<br/>" + TABLE_TOP
                                 + "<tr><td>2024-05-07</td><td>08:30</td><td>After the meal</td><td>5,6</td>"
                                   "<td>45</td><td>2</td>"
                                   "<td>&lt;b&gt;pão&lt;/b&gt;; &amp;<br/>#glucose_table#</td></tr>"
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(send(app), qtTrId("emailmanager.to.empty"));
         QCOMPARE(app.gateway.count("Send"), 0);
 
-        const QString body = "I'm <low #glucose_table##glucose_table#";
+        const QString body = "I'm <low\n\n#glucose_table##glucose_table#";
         app->enter("to", "o'neil@example.org");
         app->enter("subject", "x");
         app->press(Qt::Key_Backspace);
@@ -78,7 +78,7 @@ private slots:
         send(app);
         const QString table = QString(TABLE_TOP) + TABLE_BOTTOM;
         QCOMPARE(app.gateway.mails().value(0).body,
-                 "<html><body>I'm &lt;low " + table + table + "</body></html>");
+                 "<html><body>I'm &lt;low<br/><br/>" + table + table + "</body></html>");
 
         app->enter("subject", "Not sent");
         app->tap("cancel");

@@ -68,7 +68,7 @@ private slots:
     void theTabletsMenuLeavesRoomForItsScreens()
     {
         for (const auto& [dpi, width] :
-             {std::pair{160, 240}, {240, 360}, {320, 480}, {120, 306}, {480, 672}}) {
+             {std::pair{160, 240}, {240, 360}, {320, 480}, {120, 306}, {480, 720}}) {
             TestApplication app({.kind = TABLET, .dpi = dpi});
             app.logIn();
             QCOMPARE(app->item("leftPane")->width(), width);

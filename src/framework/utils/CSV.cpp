@@ -13,12 +13,6 @@ QString quotedWhereNeeded(QString field)
     return field.contains(special) ? '"' + field.replace('"', "\"\"") + '"' : field;
 }
 
-QString markupOf(const QString& field)
-{
-    static const QRegularExpression lineBreak("\r\n?|\n");
-    return field.toHtmlEscaped().replace(lineBreak, HTML::BLANK_LINE);
-}
-
 } // namespace
 
 QString CSV::toHTMLTable(const QString& text)
@@ -41,7 +35,7 @@ QString CSV::toHTMLTable(const QList<QStringList>& records)
 {
     QString rows;
     for (QStringList fields : records) {
-        std::transform(fields.begin(), fields.end(), fields.begin(), markupOf);
+        std::transform(fields.begin(), fields.end(), fields.begin(), HTML::fromText);
         rows += "<tr><td>" + fields.join("</td><td>") + "</td></tr>";
     }
     return rows + "<tr><td></td></tr>";

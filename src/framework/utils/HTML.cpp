@@ -1,6 +1,14 @@
 #include "framework/utils/HTML.h"
 
+#include <QRegularExpression>
+
 namespace framework {
+
+QString HTML::fromText(const QString& text)
+{
+    static const QRegularExpression lineBreak("\r\n?|\n");
+    return text.toHtmlEscaped().replace(lineBreak, BLANK_LINE);
+}
 
 QString HTML::getStartTable(const QString& title, int columns)
 {

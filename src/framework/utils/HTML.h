@@ -11,6 +11,9 @@ public:
     static constexpr char BLANK_LINE[] = "<br/>";
     static constexpr char BOTTOM_FILE[] = "</body></html>";
 
+    /// Plain text as markup: escaped, with each of its line breaks kept as one.
+    static QString fromText(const QString& text);
+
     /// The start of a bordered table, with a header row unless the title is null. The title is markup.
     static QString getStartTable(const QString& title = {}, int columns = 0);
     static QString getEndTable();

@@ -25,6 +25,9 @@ ItemRenderer {
     property alias decoratorWidth: decoratorDisplay.width
     property alias decoratorHeight: decoratorDisplay.height
 
+    // Kept free at the right edge for an item that the row adds, as a badge.
+    property real trailingRoom: 0
+
     property bool useAmount: false
     property string amountText
     property color amountColor: Theme.text
@@ -62,7 +65,7 @@ ItemRenderer {
         id: texts
 
         // Up to the decorator or the amount, whichever reaches further, less a clearance.
-        readonly property real room: row.contentRight - x - 15
+        readonly property real room: row.contentRight - row.trailingRoom - x - 15
                                      - Math.max(decoratorDisplay.width, row.showsAmount ? amountField.width - 7 : 0)
 
         x: row.leftPadding + (row.picture ? iconDisplay.width + Theme.dp(12) : 0)
@@ -71,7 +74,7 @@ ItemRenderer {
 
         Label {
             objectName: "label"
-            width: Math.min(texts.room, row.contentRight - texts.x - 15 - 2 * decoratorDisplay.width)
+            width: Math.min(texts.room, row.contentRight - row.trailingRoom - texts.x - 15 - 2 * decoratorDisplay.width)
             visible: text !== ""
             text: row.label.replace(/\r\n?/g, "\n")
             Accessible.ignored: true

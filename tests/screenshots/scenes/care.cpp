@@ -1,5 +1,7 @@
 #include "screenshots/Scene.h"
 
+#include "platform/Clock.h"
+
 namespace screenshots {
 namespace {
 
@@ -30,6 +32,18 @@ const Scene alerts("alerts", [](const Stage& stage) {
     stage.shoot(*app, "none");
 });
 
+// The patient taps the notification of a question.
+const Scene question("question", [](const Stage& stage) {
+    const auto application = stage.logIn();
+    auto& app = *application;
+    platform::Clock::set(platform::Clock::now().addDays(2));
+    app.device->notifications().fireDue();
+    app.device->notifications().tap("HALVENA_NOTIFICATION_CODE_RESPONSE_9002");
+    platform::Clock::reset();
+    app->item("ok");
+    stage.shoot(*app);
+});
+
 const Scene sos("sos", [](const Stage& stage) {
     const auto application = stage.logIn();
     auto& app = *application;
@@ -39,6 +53,11 @@ const Scene sos("sos", [](const Stage& stage) {
     app->tap("ok");
     app->item("close");
     stage.shoot(*app, "failed");
+    app->tap("close");
+    app.open("panicButton");
+    app->tap("ok");
+    app->item("close");
+    stage.shoot(*app, "sent");
 });
 
 } // namespace

@@ -25,6 +25,11 @@ const Scene mail("mail", [](const Stage& stage) {
     auto& app = *application;
     app.open("mail");
     stage.shoot(*app);
+    app.gateway.once("Send").fault();
+    app->tap("save");
+    app->item("close");
+    stage.shoot(*app, "failed");
+    app->takeMessage();
     app->tap("save");
     app->takeMessage();
 

@@ -11,7 +11,7 @@ IconItemRenderer {
     objectName: modelData.name
     picture: modelData.image
     label: modelData.title
-    rightPadding: Theme.dp(12) + (badge.visible ? badge.width : 0)
+    trailingRoom: badge.visible ? badge.width : 0
     Accessible.description: badge.description
     onClicked: outerDocument.openMenuOption(modelData)
 

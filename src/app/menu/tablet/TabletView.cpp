@@ -14,8 +14,9 @@ int TabletView::menuWidth() const
     const int usual = ScreenSize::haveLowerResolution()    ? 240
                       : ScreenSize::haveNormalResolution() ? 360
                                                            : 480;
-    // The menu must hold its longest title, and leave the screens what a phone gives them.
-    const int narrowest = ScreenSize::toSizeFromLowerDensity(224);
+    // The menu must hold its longest title beside the badge of the prescriptions, and leave the screens what
+    // a phone gives them.
+    const int narrowest = ScreenSize::toSizeFromLowerDensity(240);
     const int widest = static_cast<int>(width()) - ScreenSize::toSizeFromLowerDensity(360);
     return widest < narrowest ? 0 : std::clamp(usual, narrowest, widest);
 }

@@ -80,9 +80,8 @@ bool updateSchedule(const Row& row)
 {
     const int id = row["id"].toInt();
     const auto notification = isWithdrawn(row) ? std::nullopt : notificationOf(row);
-    if (!notification && !isWithdrawn(row))
-        return false;
-    // The care team may have given the alert a question since the last download, or taken it away.
+    // The care team may have given the alert a question since the last download, or taken it away. It may
+    // also have moved it into the past, where what was scheduled before must not fire.
     notifications()->cancel(codeOf(id, false));
     notifications()->cancel(codeOf(id, true));
     if (notification)

@@ -66,8 +66,11 @@ QString ExportManager::getCSVContent(const framework::EntityList& readings)
 
 QString ExportManager::getHTMLContent(const framework::EntityList& readings)
 {
-    return HTML::TOP_FILE + HTML::getStartTable(qtTrId("exportmanager.glucose").toHtmlEscaped())
-           + framework::CSV::toHTMLTable(CSV::getRecords(readings)) + HTML::getEndTable() + HTML::BOTTOM_FILE;
+    const QList<QStringList> records = CSV::getRecords(readings);
+    // A span of 0 reaches across the table only in old readers: the others give the title the first column.
+    const int columns = static_cast<int>(records.first().size());
+    return HTML::TOP_FILE + HTML::getStartTable(qtTrId("exportmanager.glucose").toHtmlEscaped(), columns)
+           + framework::CSV::toHTMLTable(records) + HTML::getEndTable() + HTML::BOTTOM_FILE;
 }
 
 } // namespace app

@@ -21,7 +21,7 @@ public:
     void downloadCSV();
 
     static QString getCSVContent(const framework::EntityList& readings);
-    /// A whole page, with one cell for each field.
+    /// A whole page, with one cell for each field, under a title across the table.
     static QString getHTMLContent(const framework::EntityList& readings);
 
 private:

@@ -16,9 +16,10 @@ void SendGlucoseManager::sendGlucose(const QString& to, const QString& subject, 
     auto* reader = new AsyncSQLiteManager(this);
     connect(reader, &AsyncSQLiteManager::entitiesCompleted, this, [=, this](const EntitiesEvent& event) {
         reader->deleteLater();
-        // Unescaped, a "<" of the patient's would hide from the doctor what follows it.
+        // The patient writes plain text. Taken for markup, a "<" would hide from the doctor what follows it,
+        // and the lines would run into one.
         const QString content =
-            body.toHtmlEscaped().replace(GLUCOSE_HTML_TABLE, ExportManager::getHTMLContent(*event.entities));
+            HTML::fromText(body).replace(GLUCOSE_HTML_TABLE, ExportManager::getHTMLContent(*event.entities));
         send("", to, subject, HTML::TOP_FILE + content + HTML::BOTTOM_FILE);
     });
     connect(reader, &AsyncSQLiteManager::entitiesError, this, [=, this](const EntitiesEvent& event) {
