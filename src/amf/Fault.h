@@ -14,6 +14,13 @@ struct Fault {
     QString faultCode;
     QString faultString;
     QString faultDetail = {};
+
+    /// Whether the back end may have carried the call out all the same: the answer was lost on the way, or
+    /// could not be read. Its own error says that it did not.
+    bool mayHaveArrived() const
+    {
+        return faultCode == SEND_FAILED || faultCode == TIMED_OUT || faultCode == UNREADABLE;
+    }
 };
 
 } // namespace amf

@@ -126,6 +126,15 @@ void RemoteKeys::storeKey(const MobileEntity& row, int key)
                                        {key, row.rowid()});
 }
 
+void RemoteKeys::noteUncertainArrival(const MobileEntity& sent)
+{
+    if (keyOf(sent) != 0)
+        return;
+    SQLiteManager::executeSQLStatement("update " + sent.type().name()
+                                           + " set id = ? where rowid = ? and coalesce(id, 0) = 0",
+                                       {provisionalKeyOf(sent), sent.rowid()});
+}
+
 void RemoteKeys::adopt(const EntityType& type, const EntityList& remote)
 {
     const QString lacksKey = "id < 0 or (id = 0 and mobileentitystate = 1)";

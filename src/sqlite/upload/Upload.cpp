@@ -132,6 +132,8 @@ void Upload::onSaveEntityResult(const ResultEvent& event)
 
 void Upload::onSaveEntityFault(const FaultEvent& event)
 {
+    if (event.fault.mayHaveArrived())
+        errorOf([this] { RemoteKeys::noteUncertainArrival(*m_entityToSync); });
     CloudManager::onSaveEntityFault(event);
     emit ended();
 }
