@@ -111,6 +111,18 @@ private slots:
         QCOMPARE(remote(), "5.5:101");
     }
 
+    void anUnreachableBackEndIsNotAskedForTheRowLater()
+    {
+        gateway().stop();
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        QCOMPARE(local(), "5.5:0:2");
+        gateway().start();
+        uploadStoredRow();
+        QTRY_COMPARE(local(), "5.5:101:1");
+        QCOMPARE(gateway().count("GetEntities"), 0);
+    }
+
     void aLostAnswerDoublesNothing_data()
     {
         QTest::addColumn<QString>("loss");
