@@ -130,6 +130,7 @@ private slots:
         QTest::newRow("call lost") << "drop" << false;
         QTest::newRow("answer lost") << "drop" << true;
         QTest::newRow("answer too late") << "delay" << true;
+        QTest::newRow("answer never heard") << "close" << true;
     }
 
     void aLostAnswerDoublesNothing()
@@ -140,10 +141,18 @@ private slots:
         if (loss == "delay") {
             framework::RemoteService::shared().requestTimeout = 1;
             rule.delay(1500ms);
+        } else if (loss == "close") {
+            rule.holdAfterStoring();
         } else {
             stored ? rule.dropAfterStoring() : rule.dropBeforeStoring();
         }
         const auto reading = add(5.5);
+        if (loss == "close") {
+            // As when the run ends: the answer is never heard.
+            QTRY_COMPARE(gateway().heldCount(), 1);
+            SQLiteManager::open("test");
+            gateway().release();
+        }
         QTRY_COMPARE(m_finished, 1);
         framework::RemoteService::shared().requestTimeout = -1;
         QVERIFY(local().endsWith(":2"));
