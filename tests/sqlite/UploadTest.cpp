@@ -167,6 +167,21 @@ private slots:
         QCOMPARE(local(), "6.5:101:1");
     }
 
+    void aSearchAnsweredWithoutAListIsTriedAgainLater()
+    {
+        gateway().once("SaveEntity").dropAfterStoring();
+        gateway().once("GetEntities").refuse();
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        qWarning() << "DBG" << local() << gateway().count("GetEntities");
+        uploadStoredRow();
+        QTRY_COMPARE(m_finished, 2);
+        QVERIFY(local().endsWith(":2"));
+        uploadStoredRow();
+        QTRY_COMPARE(local(), "5.5:101:1");
+        QCOMPARE(remote(), "5.5:101");
+    }
+
     void aRowChangedInFlightStaysPendingUnderItsKey()
     {
         gateway().once("SaveEntity").holdAfterStoring();
