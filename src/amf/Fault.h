@@ -14,6 +14,15 @@ struct Fault {
     QString faultCode;
     QString faultString;
     QString faultDetail = {};
+    /// The call never left the device: no connection to the back end could be made.
+    bool isUnsent = false;
+
+    /// Whether the back end may have carried the call out all the same: the answer was lost on the way, or
+    /// could not be read. Its own error says that it did not.
+    bool mayHaveArrived() const
+    {
+        return !isUnsent && (faultCode == SEND_FAILED || faultCode == TIMED_OUT || faultCode == UNREADABLE);
+    }
 };
 
 } // namespace amf

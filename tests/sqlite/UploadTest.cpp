@@ -1,12 +1,15 @@
 #include "amf/Value.h"
 #include "app/model/Glucose.h"
 #include "app/model/User.h"
+#include "framework/datamanager/cloud/RemoteService.h"
 #include "sqlite/SQLiteManager.h"
 #include "sqlite/upload/UploadQueue.h"
 #include "support/TestSession.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace std::chrono_literals;
 
 using namespace sqlite;
 using app::Glucose;
@@ -98,13 +101,83 @@ private slots:
         gateway().once("SaveEntity").refuse();
         gateway().once("SaveEntity").answer(0);
         gateway().once("SaveEntity").fault();
-        gateway().once("SaveEntity").dropBeforeStoring();
         add(5.5);
-        for (int attempt = 1; attempt <= 4; ++attempt) {
+        for (int attempt = 1; attempt <= 3; ++attempt) {
             QTRY_COMPARE(m_finished, attempt);
             QCOMPARE(local(), "5.5:0:2");
             uploadStoredRow();
         }
+        QTRY_COMPARE(local(), "5.5:101:1");
+        QCOMPARE(remote(), "5.5:101");
+    }
+
+    void anUnreachableBackEndIsNotAskedForTheRowLater()
+    {
+        gateway().stop();
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        QCOMPARE(local(), "5.5:0:2");
+        gateway().start();
+        uploadStoredRow();
+        QTRY_COMPARE(local(), "5.5:101:1");
+        QCOMPARE(gateway().count("GetEntities"), 0);
+    }
+
+    void aLostAnswerDoublesNothing_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("call lost") << "drop" << false;
+        QTest::newRow("answer lost") << "drop" << true;
+        QTest::newRow("answer too late") << "delay" << true;
+        QTest::newRow("answer never heard") << "close" << true;
+    }
+
+    void aLostAnswerDoublesNothing()
+    {
+        QFETCH(QString, loss);
+        QFETCH(bool, stored);
+        testsupport::TestGateway::Rule& rule = gateway().once("SaveEntity");
+        if (loss == "delay") {
+            framework::RemoteService::shared().requestTimeout = 1;
+            rule.delay(1500ms);
+        } else if (loss == "close") {
+            rule.holdAfterStoring();
+        } else {
+            stored ? rule.dropAfterStoring() : rule.dropBeforeStoring();
+        }
+        const auto reading = add(5.5);
+        if (loss == "close") {
+            // As when the run ends: the answer is never heard.
+            QTRY_COMPARE(gateway().heldCount(), 1);
+            SQLiteManager::open("test");
+            gateway().release();
+        }
+        QTRY_COMPARE(m_finished, 1);
+        framework::RemoteService::shared().requestTimeout = -1;
+        QVERIFY(local().endsWith(":2"));
+        QTRY_COMPARE(remote(), stored ? "5.5:101" : "");
+
+        // Changed before the next upload, from a copy that was read before the answer was lost.
+        reading->setValue(6.5);
+        save(reading, false);
+        uploadStoredRow();
+        QTRY_COMPARE(m_finished, 2);
+        QCOMPARE(remote(), "6.5:101");
+        QCOMPARE(local(), "6.5:101:1");
+    }
+
+    void aSearchAnsweredWithoutAListIsTriedAgainLater()
+    {
+        gateway().once("SaveEntity").dropAfterStoring();
+        gateway().once("GetEntities").refuse();
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        qWarning() << "DBG" << local() << gateway().count("GetEntities");
+        uploadStoredRow();
+        QTRY_COMPARE(m_finished, 2);
+        QVERIFY(local().endsWith(":2"));
+        uploadStoredRow();
         QTRY_COMPARE(local(), "5.5:101:1");
         QCOMPARE(remote(), "5.5:101");
     }

@@ -90,8 +90,11 @@ void Exchange::start(QNetworkAccessManager& network)
 
 void Exchange::onFinished()
 {
-    if (m_reply->error() != QNetworkReply::NoError)
-        return fail({Fault::SEND_FAILED, "Send failed", m_reply->errorString()});
+    if (const QNetworkReply::NetworkError error = m_reply->error(); error != QNetworkReply::NoError) {
+        const bool isUnsent =
+            error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError;
+        return fail({Fault::SEND_FAILED, "Send failed", m_reply->errorString(), isUnsent});
+    }
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != HTTP_OK)
         return fail({Fault::SEND_FAILED, "Send failed", QStringLiteral("HTTP status %1").arg(status)});

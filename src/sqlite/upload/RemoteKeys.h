@@ -37,6 +37,12 @@ public:
     /// was changed meanwhile stays pending; one that is gone is left alone. Gives the row as it is then.
     static MobileEntityPtr noteAcceptance(const MobileEntity& sent, int answeredKey = 0);
     static void storeKey(const MobileEntity& row, int key);
+    /// Gives the row of a copy that is sent as new the copy's provisional key until the back end answers:
+    /// should no answer ever come (it is lost, the run ends), the record is looked for there before it is
+    /// sent again.
+    static void noteSending(const MobileEntity& copy);
+    /// Takes that key back when the back end surely has not stored the copy, so that it goes as new at once.
+    static void noteNotStored(const MobileEntity& sent);
 
     /// Gives the rows that lack their key that of their record among all of the user's remote records. A
     /// pending row that has no record there is new to the back end after all.

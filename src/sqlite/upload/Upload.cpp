@@ -61,6 +61,8 @@ bool Upload::send()
     RemoteKeys::prepareForSending(*row);
     m_entityToSync = row;
     m_joinedSinceSent = false;
+    // Should that fail, the record goes all the same: only an answer that is lost as well could double it.
+    errorOf([&] { RemoteKeys::noteSending(*row); });
     setEntity(row);
     save();
     return true;
@@ -122,6 +124,8 @@ void Upload::onSaveEntityResult(const ResultEvent& event)
     if (!isRefusal(event.result)) {
         m_unnotedKey = keyIn(event.result);
         isNoted = errorOf([this] { noteAcceptance(); }).isNull();
+    } else {
+        errorOf([this] { RemoteKeys::noteNotStored(*m_entityToSync); });
     }
     CloudManager::onSaveEntityResult(event);
     if (isNoted && m_joinedSinceSent)
@@ -132,6 +136,8 @@ void Upload::onSaveEntityResult(const ResultEvent& event)
 
 void Upload::onSaveEntityFault(const FaultEvent& event)
 {
+    if (!event.fault.mayHaveArrived())
+        errorOf([this] { RemoteKeys::noteNotStored(*m_entityToSync); });
     CloudManager::onSaveEntityFault(event);
     emit ended();
 }
