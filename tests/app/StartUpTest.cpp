@@ -7,6 +7,7 @@
 #include "sqlite/parameters/Parameter.h"
 #include "support/TestApplication.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
@@ -144,6 +145,13 @@ private slots:
         program.kill();
         program.waitForFinished();
         QVERIFY(!program.readAllStandardError().contains("secret"));
+        QVERIFY(!program.readAllStandardOutput().contains("secret"));
+        for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().replace("secretbox", "").contains("secret"),
+                     qPrintable(file.fileName()));
+        }
     }
 
     void whatKeepsTheProgramFromStartingIsSaidInOneLine()
