@@ -1,6 +1,7 @@
 #include "app/Halvena.h"
 #include "app/SplashScreenImage.h"
 #include "app/framework/LocaleManager.h"
+#include "app/view/unansweredalert/UnansweredAlertManager.h"
 #include "framework/datamanager/cloud/RemoteService.h"
 #include "platform/BuildSettings.h"
 #include "sqlite/Connection.h"
@@ -69,10 +70,13 @@ private slots:
         TestApplication app;
         app.logIn();
         app.rows("drop table Food");
+        app.rows("insert into UnansweredAlert (mobileentitystate, alertid) values (0, 9)");
         Halvena::loadAllData();
         Halvena::loadAllData();
         QVERIFY(app->takeError().contains("no such table"));
         QVERIFY(!app->hasPopup());
+        // What follows the foods starts all the same.
+        QTRY_COMPARE(UnansweredAlertManager::getInstance()->totalUnansweredAlerts(), 1);
     }
 
     void theDevicesLanguageCountsUntilOneIsChosen()
