@@ -35,6 +35,8 @@ Halvena {
     Loader {
         anchors.fill: parent
         active: view.currentState === "phoneState"
+        // The home is built in this file's context, where the view's id stands.
+        // qmllint disable unqualified
         sourceComponent: PhoneViewLayout {
             navigator: view.navigator
             isPortrait: view.isPortrait

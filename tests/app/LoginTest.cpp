@@ -161,12 +161,15 @@ private slots:
         app.gateway.setAccount(7, "patient", "changed");
         app.fireTimer("reloginTimer");
         QVERIFY(app->takeMessage().contains("two attempts"));
-        app.submitLogin("patient", "changed");
+        app.submitLogin("patient", "changed", false);
         app.waitForMenus();
 
         QCOMPARE(app.gateway.count("GetDynamicEntities", "food"), 1);
         QCOMPARE(User::current()->password(), "changed");
         QCOMPARE(User::current()->correctionfactor(), 2.5);
+        // Not to be remembered any more, the patient is forgotten.
+        QVERIFY(!sqlite::Parameter::existField("login.password"));
+        QVERIFY(!sqlite::Parameter::existField("login.username"));
     }
 
     void anotherPatientReplacesTheStoredOneAndDownloadsAll()

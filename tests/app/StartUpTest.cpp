@@ -1,12 +1,14 @@
 #include "app/Halvena.h"
 #include "app/SplashScreenImage.h"
 #include "app/framework/LocaleManager.h"
+#include "app/view/unansweredalert/UnansweredAlertManager.h"
 #include "framework/datamanager/cloud/RemoteService.h"
 #include "platform/BuildSettings.h"
 #include "sqlite/Connection.h"
 #include "sqlite/parameters/Parameter.h"
 #include "support/TestApplication.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
@@ -68,10 +70,13 @@ private slots:
         TestApplication app;
         app.logIn();
         app.rows("drop table Food");
+        app.rows("insert into UnansweredAlert (mobileentitystate, alertid) values (0, 9)");
         Halvena::loadAllData();
         Halvena::loadAllData();
         QVERIFY(app->takeError().contains("no such table"));
         QVERIFY(!app->hasPopup());
+        // What follows the foods starts all the same.
+        QTRY_COMPARE(UnansweredAlertManager::getInstance()->totalUnansweredAlerts(), 1);
     }
 
     void theDevicesLanguageCountsUntilOneIsChosen()
@@ -144,6 +149,13 @@ private slots:
         program.kill();
         program.waitForFinished();
         QVERIFY(!program.readAllStandardError().contains("secret"));
+        QVERIFY(!program.readAllStandardOutput().contains("secret"));
+        for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().replace("secretbox", "").contains("secret"),
+                     qPrintable(file.fileName()));
+        }
     }
 
     void whatKeepsTheProgramFromStartingIsSaidInOneLine()

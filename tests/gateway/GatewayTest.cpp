@@ -291,6 +291,17 @@ private slots:
         QCOMPARE(link.gateway.value("select min(date) || ' ' || max(date) from glucose"),
                  "2025-12-15 2026-03-15");
         QVERIFY(link.gateway.value("select max(date || time) <= '2026-03-1510:30' from glucose").toBool());
+
+        // Tried again a month later, the diary goes on up to that day, without a gap or a reading twice.
+        const int before = link.gateway.value("select count(*) from glucose").toInt();
+        platform::Clock::set(QDateTime({2026, 4, 15}, {23, 50}));
+        link.gateway.loadSamplePatient();
+        QCOMPARE(link.gateway.value("select max(date) from glucose"), "2026-04-15");
+        QCOMPARE(link.gateway.value("select count(distinct date) from glucose where date > '2026-03-15'"),
+                 31);
+        QCOMPARE(link.gateway.value("select count(*) from (select distinct date, time from glucose)"),
+                 link.gateway.value("select count(*) from glucose"));
+        QVERIFY(link.gateway.value("select count(*) from glucose").toInt() > before + 31 * 4);
         for (const QString kind : {"pill", "fingerpricking", "basalinsulin", "bolusinsulin"})
             QVERIFY(!link.query("* from prescription" + kind + " where userid = 7 and situation = 'A'")
                          .toList()

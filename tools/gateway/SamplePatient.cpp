@@ -12,6 +12,8 @@ namespace gateway {
 namespace {
 
 constexpr int MONTHS = 3;
+/// How many minutes a reading may come before or after its habit's time.
+constexpr int LATITUDE = 25;
 
 /// A moment of the day at which the patient measures.
 struct Habit {
@@ -35,24 +37,30 @@ const QStringList LOW_NOTES = {"Felt shaky, had a glass of juice", "After a long
 const QStringList HIGH_NOTES = {"Ate out, guessed the portions", "Slept badly", "A stressful day",
                                 "Slight cold"};
 
-/// Makes up the readings of one who follows the settings of the user row. The same in every run.
+/// Makes up the readings of one who follows the settings of the user row.
 class Diary {
 public:
-    explicit Diary(Database& database)
+    /// The same readings in every run that starts from the same day.
+    Diary(Database& database, QDate first)
         : m_database(database)
         , m_user(database.rows("select * from user where id = ?", {SamplePatient::ID}).first())
+        , m_random(static_cast<quint32>(SamplePatient::ID + first.toJulianDay()))
     {
     }
 
-    void write(const QDateTime& now)
+    /// The readings after the moment since, up to now.
+    void write(const QDateTime& since, const QDateTime& now)
     {
-        for (QDate day = now.date().addMonths(-MONTHS); day <= now.date(); day = day.addDays(1)) {
+        for (QDate day = since.date(); day <= now.date(); day = day.addDays(1)) {
             // Good and bad days, on top of a slow improvement.
             const double dayFactor = 1 + spread(0.12) + 0.001 * static_cast<double>(day.daysTo(now.date()));
             for (const Habit& habit : HABITS) {
-                const QTime time = QTime(habit.hour, habit.minute).addSecs(60 * m_random.bounded(-25, 26));
-                if (m_random.bounded(100) < habit.percentOfDays && QDateTime(day, time) <= now)
-                    m_database.insert("glucose", reading(habit, day, time, dayFactor));
+                // A habit that may have had its reading by then has none more on that day.
+                const QDateTime usual(day, QTime(habit.hour, habit.minute));
+                const QDateTime moment = usual.addSecs(60 * m_random.bounded(-LATITUDE, LATITUDE + 1));
+                if (m_random.bounded(100) < habit.percentOfDays && usual.addSecs(-60 * LATITUDE) > since
+                    && moment <= now)
+                    m_database.insert("glucose", reading(habit, day, moment.time(), dayFactor));
             }
         }
     }
@@ -99,23 +107,34 @@ private:
 
     Database& m_database;
     const QVariantMap m_user;
-    QRandomGenerator m_random{SamplePatient::ID};
+    QRandomGenerator m_random;
 };
 
 } // namespace
 
 void SamplePatient::load(Database& database)
 {
-    if (database.value("select count(*) from sample").toInt() > 0)
-        return;
-
     const QDateTime now = platform::Clock::now();
+    if (database.value("select count(*) from sample").toInt() > 0) {
+        // A diary that has been kept goes on up to today, at the habits' moments since its last reading.
+        const QDateTime last = QDateTime::fromString(
+            database.value("select max(date || 'T' || time) from glucose where userid = ?", {ID}).toString(),
+            Qt::ISODate);
+        if (last.isValid() && last < now)
+            database.transaction([&] {
+                Diary(database, last.date()).write(last, now);
+                return true;
+            });
+        return;
+    }
+
     database.transaction([&] {
         Accounts(database).set(ID, USER_NAME, PASSWORD);
         database.insert("sample", {{"patient", ID}, {"today", now.date().toString(Qt::ISODate)}});
         database.executeFile(":/gateway/sample/care.sql");
         database.executeFile(":/gateway/sample/foods.sql");
-        Diary(database).write(now);
+        const QDate first = now.date().addMonths(-MONTHS);
+        Diary(database, first).write(QDateTime(first, QTime(0, 0)), now);
         return true;
     });
 }

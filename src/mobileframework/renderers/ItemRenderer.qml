@@ -27,8 +27,9 @@ T.AbstractButton {
         color: row.down || row.visualFocus ? Theme.accentSoftPressed : row.selected ? Theme.accentSoft : "transparent"
 
         Rectangle {
+            // As wide as the row's usual padding leaves it, whatever the row keeps at its right for itself.
             x: row.leftPadding
-            width: row.availableWidth
+            width: row.width - row.leftPadding - row.horizontalPadding
             height: Theme.hairline
             visible: row.index > 0 && !row.selected && !row.down
             color: Theme.divider

@@ -29,6 +29,10 @@ void RememberedLogin::store() const
         else
             Parameter::setValue(PASSWORD_KEY, protectedPassword);
         Parameter::setBoolean(SHOW_PASSWORD_KEY, showPassword);
+    } else {
+        // Nothing reads them then, and a patient who asks not to be remembered expects the device to forget.
+        Parameter::removeField(USERNAME_KEY);
+        Parameter::removeField(PASSWORD_KEY);
     }
     Parameter::setBoolean(CHIP_PROVIDED_KEY, chipProvided);
 }

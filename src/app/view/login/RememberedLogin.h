@@ -16,7 +16,7 @@ struct RememberedLogin {
     /// All defaults unless the patient chose to be remembered. A password that this device cannot open is
     /// null.
     static RememberedLogin load();
-    /// The password is stored protected, and only with rememberData.
+    /// The password is stored protected, and only with rememberData; without it, the credentials are removed.
     void store() const;
 
     QString username;
