@@ -452,9 +452,17 @@ private slots:
         QCOMPARE(app.value("select count(distinct id) from Glucose where id > 0"), 2);
     }
 
+    void anAutomaticReadReachesTheEditorAndTheBackEndOnce_data()
+    {
+        QTest::addColumn<DeviceProfile::Kind>("kind");
+        QTest::newRow("phone") << DeviceProfile::Kind::Phone;
+        QTest::newRow("tablet") << DeviceProfile::Kind::Tablet;
+    }
+
     void anAutomaticReadReachesTheEditorAndTheBackEndOnce()
     {
-        Diary app;
+        QFETCH(DeviceProfile::Kind, kind);
+        Diary app({.kind = kind});
         auto& link = app.device->bluetooth();
         link.serviceSecond = 1ms;
         app.open("settings");
