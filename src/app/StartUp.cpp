@@ -13,6 +13,7 @@
 #include "app/model/User.h"
 #include "app/view/alert/AlertManager.h"
 #include "app/view/bluetooth/BluetoothManager.h"
+#include "app/view/bluetooth/GlucoseAutoReaderManager.h"
 #include "app/view/databasemaintenance/AutoSyncCloudManager.h"
 #include "app/view/databasemaintenance/DatabaseMaintenanceView.h"
 #include "app/view/databasemaintenance/SyncronizeStructureManager.h"
@@ -90,6 +91,7 @@ void uploadPendingReadings()
 void onFoodsLoaded()
 {
     FoodManager::loadDataFromWorker();
+    GlucoseAutoReaderManager::start();
     UnansweredAlertManager::getInstance()->getAllEntities(UnansweredAlert::staticType());
 }
 

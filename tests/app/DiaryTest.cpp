@@ -1,8 +1,10 @@
+#include "app/Halvena.h"
 #include "app/events/GlucoseMeterEvent.h"
 #include "app/model/InsulineRate.h"
 #include "app/model/User.h"
 #include "app/view/glucose/GlucoseEditView.h"
 #include "app/view/glucose/GlucoseView.h"
+#include "app/view/user/UserView.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
 #include "framework/formatter/DateFormatter.h"
@@ -448,6 +450,57 @@ private slots:
         QCOMPARE(app.listed(), "151 143");
         QCOMPARE(app.sent(columns), "13:58 143 30, 14:04 151 30");
         QCOMPARE(app.value("select count(distinct id) from Glucose where id > 0"), 2);
+    }
+
+    void anAutomaticReadReachesTheEditorAndTheBackEndOnce_data()
+    {
+        QTest::addColumn<DeviceProfile::Kind>("kind");
+        QTest::newRow("phone") << DeviceProfile::Kind::Phone;
+        QTest::newRow("tablet") << DeviceProfile::Kind::Tablet;
+    }
+
+    void anAutomaticReadReachesTheEditorAndTheBackEndOnce()
+    {
+        QFETCH(DeviceProfile::Kind, kind);
+        Diary app({.kind = kind});
+        auto& link = app.device->bluetooth();
+        link.serviceSecond = 1ms;
+        app.open("settings");
+        app->tap("bluetooth");
+        pickEntry(*app, "glucosemeter", platform::SimulatedMeter::NAME);
+        app->tap("save");
+        app->waitForView<UserView>();
+        app->pressBack();
+        const int home = app->navigator()->length();
+
+        app.giveMeter({13, 58}, 143);
+        app->waitForView<GlucoseEditView>();
+        QCOMPARE(app->text("value") + ' ' + app->text("time"), "143 13:58");
+        pickNumber(*app, "insulin", "3");
+        app.save();
+        app.waitForUploads();
+        QCOMPARE(app.listed(), "143");
+        QCOMPARE(app.sent("printf('%g %g', value, insulineunits)"), "143 3");
+
+        // A second load of the data gives the link a new adapter, and the reader follows it.
+        const auto polls = [&link] { return link.meter.requests.size(); };
+        Halvena::loadAllData();
+        QTRY_VERIFY(link.isServiceRunning() && !link.isServicePaused());
+        const qsizetype before = polls();
+        QTRY_VERIFY(polls() > before + 2);
+        app.giveMeter({14, 4}, 151);
+        app->waitForView<GlucoseEditView>();
+        QCOMPARE(app->text("value"), "151");
+        const qsizetype shown = polls();
+        QTRY_VERIFY(polls() > shown + 4);
+        QCOMPARE(app->navigator()->length(), home + 3);
+        app->tap("cancel");
+        app.waitForList();
+        QCOMPARE(app.listed(), "151 143");
+        app.fireTimer("syncTimer");
+        app.waitForUploads();
+        QCOMPARE(app.sent("printf('%s %g %g', time, value, insulineunits)"), "13:58 143 3, 14:04 151 0");
+        QCOMPARE(app.value("select count(*) from Glucose"), 2);
     }
 
     void theMeterDoesNotOverwriteWhatIsBeingSaved()

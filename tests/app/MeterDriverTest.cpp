@@ -1,5 +1,6 @@
 #include "app/model/User.h"
 #include "app/view/bluetooth/BluetoothManager.h"
+#include "app/view/bluetooth/GlucoseAutoReaderManager.h"
 #include "app/view/bluetooth/LifeScanUltraMini.h"
 #include "sqlite/parameters/Parameter.h"
 #include "support/TestApplication.h"
@@ -253,6 +254,49 @@ private slots:
         bench.waitForPolls(2);
         QCOMPARE(bench.link.meter.requests.first(5).join("").count("020A03051F0000034B5F"), 2);
         QCOMPARE(bench.diary(), "09:00=90 10:00=100 11:00=110");
+    }
+
+    void theReaderPollsOnlyWhereTheSettingsAskForIt_data()
+    {
+        QTest::addColumn<int>("usekeyboard");
+        QTest::addColumn<QString>("meter");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<bool>("polls");
+        const QString meter = SimulatedMeter::NAME;
+        QTest::newRow("automatic") << 0 << meter << 0 << true << true;
+        QTest::newRow("readings typed in") << 1 << meter << 0 << true << false;
+        QTest::newRow("manual") << 0 << meter << 1 << true << false;
+        QTest::newRow("no meter chosen") << 0 << QString() << 0 << true << false;
+        QTest::newRow("no Bluetooth") << 0 << meter << 0 << false << false;
+    }
+
+    void theReaderPollsOnlyWhereTheSettingsAskForIt()
+    {
+        QFETCH(int, usekeyboard);
+        QFETCH(QString, meter);
+        QFETCH(int, mode);
+        QFETCH(bool, supported);
+        Bench bench;
+        if (!supported) {
+            bench.link.supported = false;
+            bench.link.enabled = false;
+            BluetoothManager::init();
+        }
+        const auto user = User::current();
+        user->setUsekeyboard(usekeyboard);
+        user->setGlucosemeter(meter);
+        user->setBluetoothmode(mode);
+        GlucoseAutoReaderManager::start();
+        QTEST(GlucoseAutoReaderManager::isRunning(), "polls");
+        QTEST(bench.link.isServiceRunning(), "polls");
+        QVERIFY(!bench->hasPopup());
+
+        // Settings that no longer ask for it, as a login may bring, stop it at the next start.
+        user->setUsekeyboard(1);
+        GlucoseAutoReaderManager::start();
+        QVERIFY(!GlucoseAutoReaderManager::isRunning() && !bench.link.isServiceRunning());
+        GlucoseAutoReaderManager::stop();
     }
 
     void theLinkTellsWhatIsAmiss()

@@ -1,12 +1,14 @@
 #include "app/Halvena.h"
 #include "app/framework/LocaleManager.h"
 #include "app/model/User.h"
+#include "app/view/bluetooth/GlucoseAutoReaderManager.h"
 #include "app/view/user/UserView.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
 #include "app/view/user/meal/MealManager.h"
 #include "framework/formatter/DateFormatter.h"
 #include "platform/Clock.h"
+#include "sqlite/SQLiteManager.h"
 #include "support/Picking.h"
 #include "support/TestApplication.h"
 
@@ -16,6 +18,7 @@ using app::GlucoseRateManager;
 using app::InsulineRateManager;
 using app::User;
 using platform::DeviceProfile;
+using platform::SimulatedMeter;
 using namespace testsupport;
 
 namespace {
@@ -400,6 +403,105 @@ private slots:
         app->tap("cancel");
         QCOMPARE(rowTexts(app), QStringList{"Minimum: 100\nMaximum: 200|2"});
         QCOMPARE(doseAt(150), 2);
+    }
+
+    void theMeterIsReadInTheBackgroundExactlyWhenTheStoredSettingsSaySo_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("meter chosen, saved") << "none"
+                                             << "pick save"
+                                             << "automatic UltraMini";
+        QTest::newRow("manual, saved") << "automatic"
+                                       << "flip save"
+                                       << "";
+        QTest::newRow("manual, cancelled") << "automatic"
+                                           << "flip cancel"
+                                           << "automatic UltraMini";
+        QTest::newRow("left by the back key") << "automatic"
+                                              << "back"
+                                              << "automatic UltraMini";
+        QTest::newRow("left by the back button") << "automatic"
+                                                 << "flip backButton"
+                                                 << "automatic UltraMini";
+        QTest::newRow("automatic, not saved") << "manual"
+                                              << "flip cancel"
+                                              << "";
+        QTest::newRow("automatic, saved") << "manual"
+                                          << "flip save"
+                                          << "automatic UltraMini";
+        QTest::newRow("storing fails") << "automatic"
+                                       << "break flip save"
+                                       << "automatic UltraMini";
+        QTest::newRow("no paired device") << "automatic"
+                                          << "unpaired"
+                                          << "automatic UltraMini";
+    }
+
+    void theMeterIsReadInTheBackgroundExactlyWhenTheStoredSettingsSaySo()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, steps);
+        TestApplication app;
+        app.logIn();
+        auto& link = app.device->bluetooth();
+        const auto reading = [&] {
+            const bool running = app::GlucoseAutoReaderManager::isRunning();
+            if (running != (link.isServiceRunning() && !link.isServicePaused()))
+                return QString("the service does not follow the reader");
+            const QString mode = User::current()->useBluetoothManual() ? "manual" : "automatic";
+            return running ? mode + ' ' + User::current()->glucosemeter() : QString();
+        };
+        if (stored != "none") {
+            User::current()->setGlucosemeter(SimulatedMeter::NAME);
+            User::current()->setBluetoothmode(stored == "manual" ? User::BLUETOOTH_MODE_MANUAL
+                                                                 : User::BLUETOOTH_MODE_AUTOMATIC);
+            QVERIFY(sqlite::SQLiteManager::saveEntity(User::current()).isNull());
+            app::GlucoseAutoReaderManager::start();
+        }
+        if (steps.contains("unpaired"))
+            link.pairedDevices.clear();
+
+        openSetting(app, "bluetooth");
+        if (steps.contains("unpaired")) {
+            QCOMPARE(app->takeMessage(), qtTrId("userview.bluetooth.nopaireddevice"));
+            app->waitForView<app::UserView>();
+        } else {
+            QVERIFY(!app::GlucoseAutoReaderManager::isRunning());
+            QCOMPARE(app->text("glucosemeter"),
+                     stored == "none" ? qtTrId("listpicker.none") : SimulatedMeter::NAME);
+        }
+        for (const QString& step : steps.split(' ')) {
+            if (step == "pick")
+                pickEntry(*app, "glucosemeter", SimulatedMeter::NAME);
+            else if (step == "flip")
+                app->tap("bluetoothmode");
+            else if (step == "break")
+                app.breakDatabase("update", "user");
+            else if (step == "back")
+                app->pressBack();
+            else if (step != "unpaired")
+                app->tap(step);
+        }
+        if (steps.contains("break"))
+            QVERIFY(!app->takeError().isEmpty());
+        app->waitForView<app::UserView>();
+        app.mendDatabase();
+        QTEST(reading(), "reading");
+        QCOMPARE(app.value("select bluetoothmode || glucosemeter from user"),
+                 QString::number(User::current()->bluetoothmode()) + User::current()->glucosemeter());
+        QCOMPARE(app.gateway.count("SaveEntity", "User"), 0);
+    }
+
+    void theMeterScreenNeedsBluetooth()
+    {
+        TestApplication app({.system = DeviceProfile::System::Ios});
+        app.logIn();
+        openSetting(app, "bluetooth");
+        QCOMPARE(app->takeMessage(), qtTrId("bluetoothmanager.notsupported"));
+        app->waitForView<app::UserView>();
+        QVERIFY(!app::GlucoseAutoReaderManager::isRunning());
     }
 
     void aSaveReachesAListThatWasReadAnewMeanwhile_data()

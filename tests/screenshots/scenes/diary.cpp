@@ -1,3 +1,5 @@
+#include "platform/Clock.h"
+#include "platform/desktop/SimulatedBluetooth.h"
 #include "screenshots/Scene.h"
 #include "support/Picking.h"
 
@@ -41,6 +43,20 @@ const Scene firstReading("diary-first", [](const Stage& stage) {
     app->tap("save");
     app->item("readings/row");
     stage.shoot(*app, "saved");
+});
+
+const Scene meterReading("diary-meter", [](const Stage& stage) {
+    const auto application = stage.logIn();
+    auto& app = *application;
+    app.device->bluetooth().serviceSecond = std::chrono::milliseconds(1);
+    app.open("settings");
+    app->tap("bluetooth");
+    pickEntry(*app, "glucosemeter", platform::SimulatedMeter::NAME);
+    app->tap("save");
+    app->item("bluetooth");
+    app.device->bluetooth().meter.addRecord(platform::Clock::now().addSecs(-60), 104);
+    app->item("readMeter");
+    stage.shoot(*app);
 });
 
 } // namespace

@@ -25,6 +25,13 @@ const Scene settings("settings", [](const Stage& stage) {
         app->tap("backButton");
     }
 
+    app->tap("bluetooth");
+    stage.shoot(*app, "bluetooth");
+    app->tap("glucosemeter");
+    stage.shoot(*app, "bluetooth-meters");
+    app->tap("cancel");
+    app->tap("backButton");
+
     app->tap("services");
     app->tap("test");
     app->item("txtTestResult");

@@ -1,5 +1,6 @@
 #include "app/view/user/UserView.h"
 
+#include "app/view/user/bluetooth/Bluetooth.h"
 #include "app/view/user/config/Config.h"
 #include "app/view/user/dateformat/DateFormat.h"
 #include "app/view/user/food/FoodView.h"
@@ -26,6 +27,7 @@ QList<ViewItem> entries()
          ViewClass::of<DateFormat>()},
         {"settings/languages", "userview.language", "userview.language.text", ViewClass::of<Language>()},
         {"settings/services", "userview.services", "userview.services.text", ViewClass::of<Services>()},
+        {"settings/bluetooth", "userview.bluetooth", "userview.bluetooth.text", ViewClass::of<Bluetooth>()},
     };
 }
 
