@@ -2,16 +2,19 @@ import Halvena.Controls
 import Halvena.App
 
 IconItemRenderer {
+    id: row
+
     required property var entity
     required property FoodView foods
 
-    label: {
-        const name = qsTrId("foodview.list.itemrenderer.name") + ": " + entity?.name
-        const unit = foods?.unitDescription(entity?.unitid ?? 0)
-        return unit ? name + "\r" + qsTrId("foodview.list.itemrenderer.unit") + ": " + unit : name
-    }
+    label: shown.label
     useAmount: true
-    amountText: entity?.carbohydrates ?? ""
+    amountText: shown.amountText
     decorator: "calculatorch/bread"
     onClicked: foods.selectedFood = entity
+
+    FoodRow {
+        id: shown
+        food: row.entity
+    }
 }

@@ -14,9 +14,6 @@ class FoodView : public app::MainView {
 public:
     using MainView::MainView;
 
-    /// In the current language; empty for no unit or an unknown one.
-    Q_INVOKABLE static QString unitDescription(int unitid);
-
 private:
     FoodManager* m_foodManager = FoodManager::getInstance();
 };
