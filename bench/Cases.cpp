@@ -114,8 +114,14 @@ Samples runChildren(const Setting& setting, const char* measured, const char* ba
     const QStringList arguments{"--data-dir", patient.folder.path(), "--config",
                                 patient.app.gateway.configFile()};
     Samples samples;
+    patient.app.gateway.clearCalls();
     for (int run = -1; run < setting.runs; ++run) {
         const double app = figure(runChild(measured, arguments, setting.readings));
+        // Logging in again is part of every start; a download is not.
+        check(patient.app.gateway.count("ValidateLogin52345dfa") == 1
+                  && patient.app.gateway.count("GetEntities") == 0,
+              "the start logs in and downloads nothing");
+        patient.app.gateway.clearCalls();
         const double empty = figure(runChild(baseline, {}, 0));
         if (run >= 0) {
             samples.measured.push_back(app);
