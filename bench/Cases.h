@@ -12,7 +12,7 @@ struct Setting {
     int readings = 20'000;
     int foods = 5'000;
     /// How often each case and its baseline are measured, in turns.
-    int runs = 5;
+    int runs = 7;
 };
 
 /// One line of the benchmark's table: its case, measured beside its baseline in the same run.

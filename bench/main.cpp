@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Measures the application with ten years of data.");
     parser.addHelpOption();
-    const QCommandLineOption runs("runs", "Measure each case N times.", "N", "5");
+    const QCommandLineOption runs("runs", "Measure each case N times.", "N", "7");
     const QCommandLineOption readings("readings", "The readings of the diary.", "N", "20000");
     const QCommandLineOption foods("foods", "The foods of the table.", "N", "5000");
     parser.addOptions({runs, readings, foods});
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
 
     const bench::Setting setting{.readings = parser.value(readings).toInt(),
                                  .foods = parser.value(foods).toInt(),
-                                 .runs = parser.value(runs).toInt()};
+                                 .runs = std::max(1, parser.value(runs).toInt())};
     const QStringList chosen = parser.positionalArguments();
     int failures = 0;
     for (const bench::Case& benchCase : bench::cases()) {
