@@ -227,7 +227,8 @@ Figures read(const Setting& setting)
     const BareConnection bare(database.file(), SQLITE_OPEN_READONLY);
 
     Samples samples;
-    for (int run = -1; run < setting.runs; ++run) {
+    // A read takes milliseconds, which a busy machine disturbs most, and many of them take no longer.
+    for (int run = -1; run < 3 * setting.runs; ++run) {
         framework::EntityListPtr list;
         // Freeing the list afterwards is no part of reading it.
         const double measured =
