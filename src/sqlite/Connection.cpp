@@ -138,19 +138,27 @@ framework::Entities Connection::entities(const framework::EntityType& type, cons
         SQLite::Statement statement(*m_database, sql.toUtf8().constData());
         bind(statement, parameters);
         const int rowid = columnIndex(statement, EntityStructure::ROWID);
-        std::vector<std::pair<const SQLiteField*, int>> columns;
+        std::vector<std::pair<const SQLiteField*, int>> indexes;
         for (const SQLiteField& field : EntityStructure::getFields(type)) {
             if (const int index = columnIndex(statement, field.name); index >= 0)
-                columns.emplace_back(&field, index);
+                indexes.emplace_back(&field, index);
         }
 
         framework::Entities records;
+        // A column reads whichever row the statement stands on, so each is taken once.
+        std::vector<std::pair<const SQLiteField*, SQLite::Column>> columns;
         while (statement.executeStep()) {
+            if (columns.empty()) {
+                for (const auto& [field, index] : indexes)
+                    columns.emplace_back(field, statement.getColumn(index));
+            }
             auto& record = static_cast<MobileEntity&>(*records.emplaceBack(type.createBlank()));
-            if (rowid >= 0)
-                record.setRowid(statement.getColumn(rowid).getInt());
-            for (const auto& [field, index] : columns)
-                fill(record, *field, statement.getColumn(index));
+            record.fillUnannounced([&] {
+                if (rowid >= 0)
+                    record.setRowid(statement.getColumn(rowid).getInt());
+                for (const auto& [field, column] : columns)
+                    fill(record, *field, column);
+            });
             record.markAsUnchanged();
         }
         return records;

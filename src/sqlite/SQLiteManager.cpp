@@ -9,6 +9,8 @@
 #include "sqlite/upload/RemoteKeys.h"
 #include "sqlite/upload/UploadQueue.h"
 
+#include <QScopeGuard>
+
 using namespace framework;
 
 namespace sqlite {
@@ -31,6 +33,9 @@ struct State : QObject {
     std::vector<EarlierState> earlierStates;
     /// By table, the highest row id that a removed row has had.
     QHash<QString, int> retiredRowids;
+    /// While saveEntities() runs, and nothing but its own statements can, the highest row id of each table
+    /// that it has looked up or inserted since.
+    std::optional<QHash<QString, int>> batchHighestRowids;
 };
 
 State& state()
@@ -51,10 +56,34 @@ int highestRowid(const QString& table)
     return connection().execute("select max(rowid) as highest from main." + table).first()["highest"].toInt();
 }
 
+/// As highestRowid(), without asking the database again within saveEntities().
+int knownHighestRowid(const QString& table)
+{
+    auto& batch = state().batchHighestRowids;
+    if (!batch)
+        return highestRowid(table);
+    const QString key = table.toLower();
+    auto known = batch->find(key);
+    if (known == batch->end())
+        known = batch->insert(key, highestRowid(table));
+    return *known;
+}
+
+void noteInsertedRowid(const QString& table, int rowid)
+{
+    auto& batch = state().batchHighestRowids;
+    if (!batch || batch->isEmpty())
+        return;
+    if (const auto known = batch->find(table.toLower()); known != batch->end())
+        *known = std::max(*known, rowid);
+}
+
 void retireRowid(const QString& table, int rowid)
 {
     int& retired = state().retiredRowids[table.toLower()];
     retired = std::max(retired, rowid);
+    if (auto& batch = state().batchHighestRowids)
+        batch->remove(table.toLower());
 }
 
 /// SQLite gives the id of a removed last row to the next one. An upload under way, or an editor under another
@@ -66,7 +95,7 @@ int unusedRowid(const EntityType& type)
     if (retiredRowids.isEmpty() || !RemoteKeys::isUploaded(type))
         return 0;
     const int retired = retiredRowids.value(type.name().toLower());
-    return retired > 0 && retired >= highestRowid(type.name()) ? retired + 1 : 0;
+    return retired > 0 && retired >= knownHighestRowid(type.name()) ? retired + 1 : 0;
 }
 
 void noteEarlierState(const MobileEntityPtr& entity)
@@ -78,8 +107,10 @@ void noteEarlierState(const MobileEntityPtr& entity)
 void insertRow(MobileEntity& entity, const SaveOptions& options, int rowid)
 {
     connection().execute(SQLiteQueryHelper::getInsertSQL(entity, options.entityStateMode, rowid));
+    const int inserted = connection().lastInsertRowId();
+    noteInsertedRowid(entity.type().name(), inserted);
     if (!options.batchSave)
-        entity.setRowid(connection().lastInsertRowId());
+        entity.setRowid(inserted);
 }
 
 void writeRow(MobileEntity& entity, const SaveOptions& options)
@@ -309,6 +340,8 @@ QString SQLiteManager::saveEntities(const Entities& entities, bool entityStateMo
 {
     if (entities.isEmpty())
         return {};
+    state().batchHighestRowids.emplace();
+    const auto endOfBatch = qScopeGuard([] { state().batchHighestRowids.reset(); });
     return transact([&] {
         // Each record learns its row id, or a later edit of it would reach no row.
         const SaveOptions options{.entityStateMode = entityStateMode};

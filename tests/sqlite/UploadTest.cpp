@@ -259,6 +259,27 @@ private slots:
         QCOMPARE(remote(), "9.0:101,6.5:102");
     }
 
+    void aBatchTakesNoRowidOfARemovedRow()
+    {
+        const auto first = add(5.5, false);
+        const auto last = add(6.5, false);
+        last->markAsDeleted();
+        save(last, false);
+
+        framework::Entities batch;
+        for (const double value : {7.5, 8.5, 9.5}) {
+            const auto reading = std::make_shared<Glucose>();
+            reading->setValue(value);
+            reading->markAsAdded();
+            batch.append(reading);
+        }
+        first->markAsDeleted();
+        batch.insert(2, first);
+        QCOMPARE(SQLiteManager::saveEntities(batch), QString());
+        const QString select = "select group_concat(rowid || ':' || value, ' ') from Glucose";
+        QCOMPARE(SQLiteManager::getSingleData(select)->first().toString(), "3:7.5 4:8.5 5:9.5");
+    }
+
     void anAcceptanceThatCannotBeWrittenIsNotSentAgain()
     {
         add(5.5);

@@ -40,7 +40,8 @@ void Entity::noteChange()
 {
     if (m_watching)
         markAsModified();
-    emit changed();
+    if (m_isAnnouncing)
+        emit changed();
 }
 
 } // namespace framework

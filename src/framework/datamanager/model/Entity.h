@@ -4,6 +4,7 @@
 #include "framework/datamanager/model/IEntity.h"
 
 #include <QObject>
+#include <QScopeGuard>
 
 /// Opens a record class, after Q_OBJECT: gives it staticType() and type().
 #define ENTITY_TYPE(Class)                                                                                   \
@@ -71,6 +72,15 @@ public:
     void markAsModified(bool force = false);
     bool markAsDeleted() override;
 
+    /// Gives a new record, which nobody can be watching yet, its first values without announcing each one.
+    template <typename Work>
+    void fillUnannounced(Work&& work)
+    {
+        m_isAnnouncing = false;
+        const auto announceAgain = qScopeGuard([this] { m_isAnnouncing = true; });
+        work();
+    }
+
     bool isAdded() const override { return m_state == ADDED; }
     bool isModified() const override { return m_state == MODIFIED; }
     bool isDeleted() const override { return m_state == DELETED; }
@@ -98,6 +108,7 @@ private:
 
     int m_state = FRESH;
     bool m_watching;
+    bool m_isAnnouncing = true;
 };
 
 /// The record as the given class; null when it is none.
