@@ -51,16 +51,12 @@ namespace {
 
 void initializeLanguages()
 {
-    app::LocaleManager::addLanguage("pt_PT", "Português");
-    app::LocaleManager::addLanguage("pt_BR", "Brasileiro");
-    app::LocaleManager::addLanguage("es_ES", "Español");
-    app::LocaleManager::addLanguage("it_IT", "Italiano");
-    app::LocaleManager::addLanguage("en_US", "English");
+    app::LocaleManager::addLanguages();
     if (app::LocaleManager::loadDefaultLanguage())
         return;
 
-    const QMap<QString, QString> codes{{"pt", "pt_PT"}, {"es", "es_ES"}, {"it", "it_IT"}};
-    app::LocaleManager::setDefaultLanguage(codes.value(Device::current().capabilities().language, "en_US"));
+    const QString code = app::LocaleManager::languageOf(Device::current().capabilities().language);
+    app::LocaleManager::setDefaultLanguage(code.isNull() ? framework::ResourceManager::DEFAULT_LOCALE : code);
 }
 
 void initializeRemoting()

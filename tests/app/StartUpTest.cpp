@@ -91,6 +91,28 @@ private slots:
         }
     }
 
+    void aCodeNamesOneOfTheLanguages_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("own") << "pt_BR"
+                             << "pt_BR";
+        QTest::newRow("device's") << "pt"
+                                  << "pt_PT";
+        QTest::newRow("English") << "en"
+                                 << "en_US";
+        QTest::newRow("other device's") << "fr" << QString();
+        QTest::newRow("other") << "es_MX" << QString();
+        QTest::newRow("none") << "" << QString();
+    }
+
+    void aCodeNamesOneOfTheLanguages()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, language);
+        QCOMPARE(app::LocaleManager::languageOf(code), language);
+    }
+
     void theGatewayFollowsNetworkAndChip()
     {
         TestApplication app;

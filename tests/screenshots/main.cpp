@@ -1,5 +1,6 @@
 #include "screenshots/Scene.h"
 
+#include "app/framework/LocaleManager.h"
 #include "platform/desktop/DeviceOptions.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
 using namespace screenshots;
 
@@ -23,10 +26,29 @@ void report(QtMsgType type, const QMessageLogContext&, const QString& message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+[[noreturn]] void giveUp(const QString& reason)
+{
+    std::fprintf(stderr, "screenshots: %s\n", qPrintable(reason));
+    std::_Exit(EXIT_FAILURE);
+}
+
+/// The language that the option names, in the way the application reads a device's language.
+QString languageOf(const QCommandLineParser& options)
+{
+    if (!options.isSet("language"))
+        return "en_US";
+    const QString code = options.value("language");
+    const QString language = app::LocaleManager::languageOf(code);
+    if (language.isNull())
+        giveUp(QString("--language %1 is no language of the application; give one as pt or pt_BR").arg(code));
+    return language;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(report);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     mobileframework::ApplicationWindow::prepareProcess();
@@ -47,11 +69,15 @@ int main(int argc, char** argv)
     const QDir folder(wanted.takeFirst());
     folder.mkpath(".");
 
-    qInstallMessageHandler(report);
-    testsupport::TestWindow::prepare();
     Stage stage;
-    stage.profile = platform::DeviceOptions::profileOf(options);
-    stage.language = options.isSet("language") ? options.value("language") : "en_US";
+    try {
+        stage.profile = platform::DeviceOptions::profileOf(options);
+    } catch (const std::invalid_argument& error) {
+        giveUp(error.what());
+    }
+    stage.language = languageOf(options);
+
+    testsupport::TestWindow::prepare();
     for (const QString& beginning : wanted.isEmpty() ? QStringList{""} : wanted) {
         QStringList names = Scene::all().keys();
         names.removeIf([&](const QString& name) { return !name.startsWith(beginning); });

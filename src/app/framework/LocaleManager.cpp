@@ -12,6 +12,17 @@ namespace {
 
 constexpr char LANGUAGE_KEY[] = "locale.languagecode";
 
+struct Offered {
+    const char* code;
+    const char* description;
+};
+
+// A device in Portuguese starts in the first, European Portuguese.
+constexpr Offered LANGUAGES[] = {
+    {"pt_PT", "Português"}, {"pt_BR", "Brasileiro"}, {"es_ES", "Español"},
+    {"it_IT", "Italiano"},  {"en_US", "English"},
+};
+
 void apply(const QString& code)
 {
     mobileframework::DateSpinner::setDateLocale(code);
@@ -25,6 +36,23 @@ void LocaleManager::addLanguage(const QString& code, const QString& description)
     if (!framework::LocaleManager::genericLocale())
         framework::LocaleManager::setGenericLocale(std::make_unique<GenericLocate>());
     framework::LocaleManager::addLanguage(code, description);
+}
+
+void LocaleManager::addLanguages()
+{
+    for (const Offered& language : LANGUAGES)
+        addLanguage(language.code, QString::fromUtf8(language.description));
+}
+
+QString LocaleManager::languageOf(const QString& code)
+{
+    const bool isDevices = code.size() == 2;
+    for (const Offered& language : LANGUAGES) {
+        const QLatin1StringView offered(language.code);
+        if (isDevices ? offered.startsWith(code) : offered == code)
+            return offered;
+    }
+    return {};
 }
 
 void LocaleManager::changeLanguage(const QString& code)

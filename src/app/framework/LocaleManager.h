@@ -13,6 +13,11 @@ public:
 
     /// The first one also makes the application's bundle the source of every keyed message.
     static void addLanguage(const QString& code, const QString& description);
+    /// Offers the application's languages, in the order of the language screen.
+    static void addLanguages();
+    /// The application's language that a code names: one of its own, as "pt_BR", or a device's two letters,
+    /// as "pt", which stand for the first of theirs in that order. Null for any other.
+    static QString languageOf(const QString& code);
 
     /// Stores the language and applies it.
     static void changeLanguage(const QString& code);

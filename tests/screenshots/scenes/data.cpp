@@ -1,6 +1,7 @@
 #include "screenshots/Scene.h"
 
 #include "mobileframework/components/charts/Chart.h"
+#include "mobileframework/view/Message.h"
 #include "platform/Clock.h"
 #include "support/Picking.h"
 
@@ -18,6 +19,14 @@ const Scene maintenance("maintenance", [](const Stage& stage) {
     stage.shoot(*app);
     app->tap("restore");
     stage.shoot(*app, "refused");
+    app->takeMessage();
+    // Each tile ends in a message of its own.
+    for (const char* tile : {"backup", "csv", "usb"}) {
+        app->tap(tile);
+        app->waitForPopup<mobileframework::Message>();
+        stage.shoot(*app, tile);
+        app->takeMessage();
+    }
 });
 
 const Scene mail("mail", [](const Stage& stage) {
