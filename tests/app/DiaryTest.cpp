@@ -82,10 +82,17 @@ struct Diary : TestApplication {
         waitForList();
     }
 
+    /// Until every save has run its course: stored its reading, uploaded it and given the SIM slot back. A
+    /// save that was left still waits for its slot with nothing in the table, while its row may already be
+    /// listed.
     void waitForUploads()
     {
         window().waitFor(
-            [] { return value("select count(*) from Glucose where mobileentitystate > 1") == 0; },
+            [this] {
+                const QStringList& switches = device->simSlots().switches;
+                return (switches.isEmpty() || switches.last() == USER_SLOT)
+                       && value("select count(*) from Glucose where mobileentitystate > 1") == 0;
+            },
             "the uploads");
     }
 
@@ -356,9 +363,11 @@ private slots:
         app->navigator()->popToFirstView();
         QTRY_COMPARE(app.gateway.heldCount(), 1);
         QCOMPARE(app.lastSlot(), "switchDedicatedNetworkSlot");
+        QCOMPARE(app.sent(), "102.0, 103.0");
 
         // The list is read before the back end has told the reading's key.
         app.openDiary();
+        QCOMPARE(app.listed(), "103 102");
         app.editRow(0);
         pickNumber(*app, "value", "104");
         app.save();

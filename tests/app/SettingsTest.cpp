@@ -85,7 +85,9 @@ void saveBand(TestApplication& app)
 
 void editBand(TestApplication& app, int row)
 {
-    app->tap(app->findAll("row").value(row));
+    // The bands may still be being read, and a list beneath may have rows of its own.
+    app->waitFor([&] { return app->findAll("lstBands/row").size() > row; }, "the bands");
+    app->tap(app->findAll("lstBands/row").value(row));
     choose(app, "menuEdit");
 }
 
@@ -249,6 +251,8 @@ private slots:
         saveBand(app);
         leaveBy(app, "backButton");
         app->tap("backButton");
+        // The diary reads its list again as it comes back into sight.
+        app->waitFor([&] { return app->find("readings") && !app->find("querying"); }, "the diary");
 
         const QString row = app->texts(app->item("readings/row")).join('|');
         for (const char* part : {"6 mmol/l", "2024-3-7", "2:05 PM"})
