@@ -9,6 +9,8 @@
 #include "sqlite/upload/RemoteKeys.h"
 #include "sqlite/upload/UploadQueue.h"
 
+#include <algorithm>
+
 using namespace framework;
 
 namespace sqlite {
@@ -154,10 +156,12 @@ void SQLiteManager::commitTransaction()
 void SQLiteManager::rollbackTransaction()
 {
     state().externalTransationCalled = false;
-    const auto earlierStates = std::exchange(state().earlierStates, {});
-    for (auto earlier = earlierStates.rbegin(); earlier != earlierStates.rend(); ++earlier) {
-        earlier->entity->setRowid(earlier->rowid);
-        earlier->entity->setEntityState(earlier->entityState);
+    // Of two states of one record, the earlier is restored last.
+    auto earlierStates = std::exchange(state().earlierStates, {});
+    std::reverse(earlierStates.begin(), earlierStates.end());
+    for (const EarlierState& earlier : earlierStates) {
+        earlier.entity->setRowid(earlier.rowid);
+        earlier.entity->setEntityState(earlier.entityState);
     }
     // Some errors, a full disk among them, end the transaction by themselves.
     if (connection().inTransaction())
