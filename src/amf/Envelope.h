@@ -8,7 +8,7 @@ namespace amf {
 struct Envelope {
     static constexpr char CONTENT_TYPE[] = "application/x-amf";
     /// No honest body is larger, in bytes.
-    static constexpr qsizetype MAX_SIZE = 32 * 1024 * 1024;
+    static constexpr qsizetype MAX_SIZE = qsizetype{32} * 1024 * 1024;
 
     /// The format that objects are written in. Either is read in an envelope of either version.
     enum class Version : quint16 { Amf0 = 0, Amf3 = 3 };

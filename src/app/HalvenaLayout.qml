@@ -35,13 +35,14 @@ Halvena {
     Loader {
         anchors.fill: parent
         active: view.currentState === "phoneState"
-        // The home is built in this file's context, where the view's id stands.
+        // The component reaches the ids around it, which this linter does not follow into a component.
         // qmllint disable unqualified
         sourceComponent: PhoneViewLayout {
             navigator: view.navigator
             isPortrait: view.isPortrait
             patientName: view.patientName
         }
+        // qmllint enable unqualified
     }
 
     Loader {

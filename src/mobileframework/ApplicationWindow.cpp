@@ -93,7 +93,7 @@ ApplicationWindow::~ApplicationWindow()
     currentWindow = nullptr;
 }
 
-void ApplicationWindow::show(ViewClass firstView, const QVariant& data)
+void ApplicationWindow::show(const ViewClass& firstView, const QVariant& data)
 {
     m_window->show();
     if (firstView)

@@ -37,7 +37,7 @@ public:
     ~ApplicationWindow() override;
 
     /// Shows the window, with the first screen where one is given.
-    void show(ViewClass firstView = {}, const QVariant& data = {});
+    void show(const ViewClass& firstView = {}, const QVariant& data = {});
 
     int densityClass() const { return m_densityClass; }
     QQmlEngine* engine() const { return m_engine.get(); }

@@ -11,6 +11,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using namespace framework;
 
 namespace sqlite {
@@ -185,10 +187,12 @@ void SQLiteManager::commitTransaction()
 void SQLiteManager::rollbackTransaction()
 {
     state().externalTransationCalled = false;
-    const auto earlierStates = std::exchange(state().earlierStates, {});
-    for (auto earlier = earlierStates.rbegin(); earlier != earlierStates.rend(); ++earlier) {
-        earlier->entity->setRowid(earlier->rowid);
-        earlier->entity->setEntityState(earlier->entityState);
+    // Of two states of one record, the earlier is restored last.
+    auto earlierStates = std::exchange(state().earlierStates, {});
+    std::reverse(earlierStates.begin(), earlierStates.end());
+    for (const EarlierState& earlier : earlierStates) {
+        earlier.entity->setRowid(earlier.rowid);
+        earlier.entity->setEntityState(earlier.entityState);
     }
     // Some errors, a full disk among them, end the transaction by themselves.
     if (connection().inTransaction())

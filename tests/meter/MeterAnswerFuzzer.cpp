@@ -13,7 +13,7 @@ bool read(const QString& answer)
     if (!record)
         return false;
 
-    const auto field = [&](int byte) { return qbswap(answer.mid(2 * byte, 8).toUInt(nullptr, 16)); };
+    const auto field = [&](qsizetype byte) { return qbswap(answer.mid(2 * byte, 8).toUInt(nullptr, 16)); };
     const QString stamp = QDateTime::fromSecsSinceEpoch(field(11), Qt::UTC).toString(u"yyyy-MM-dd HH:mm");
     if (answer.size() != MeterFrames::PACKAGE_LENGTH || record->stamp() != stamp
         || record->result != field(15))

@@ -419,7 +419,7 @@ private slots:
             for (const char* name : {"ok", "cancel", "btn1", "remove", "day", "year", "#607d8b"}) {
                 if (const QQuickItem* control = window.find(name))
                     QVERIFY2(card.contains(TestWindow::rectOf(control))
-                                 && control->height() >= 48 * dpi / 160,
+                                 && control->height() >= 48.0 * dpi / 160,
                              name);
             }
             window.tap("cancel");

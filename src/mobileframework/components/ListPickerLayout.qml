@@ -39,7 +39,8 @@ ListPicker {
             T.ScrollIndicator.vertical: ScrollIndicator {}
             // The list gets its height when the picker opens, and another when the device is turned. Its
             // rows have theirs only a moment later.
-            onHeightChanged: Qt.callLater(showSelection) // qmllint disable
+            // The linter of Qt 6.4 takes Qt.callLater for a property that may not be a function.
+            onHeightChanged: Qt.callLater(showSelection) // qmllint disable type
 
             delegate: ListPickerRow {
                 width: list.width

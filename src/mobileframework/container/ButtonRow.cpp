@@ -38,9 +38,10 @@ void ButtonRow::updatePolish()
     cell.setWidth(qFloor((width() + gap) / columns) - gap);
 
     for (qsizetype index = 0; index < buttons.size(); ++index) {
+        const qsizetype row = index / columns;
+        const qsizetype column = index % columns;
         buttons[index]->setSize(cell);
-        buttons[index]->setPosition(
-            {index % columns * (cell.width() + gap), index / columns * (cell.height() + gap)});
+        buttons[index]->setPosition({column * (cell.width() + gap), row * (cell.height() + gap)});
     }
     setImplicitSize(neededWidth, buttons.last()->y() + cell.height());
 }

@@ -34,7 +34,8 @@ LeftPanel {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: panel.items
-        delegate: TabletMenuItemRenderer { outerDocument: panel }
+        // The delegate reaches the ids around it, which this linter does not follow into a delegate.
+        delegate: TabletMenuItemRenderer { outerDocument: panel } // qmllint disable unqualified
     }
 
     Label {

@@ -71,6 +71,7 @@ CalculatorCH {
         }
     }
 
+    // The delegates below reach the ids around them, which this linter does not follow into a delegate.
     // qmllint disable unqualified
     List {
         id: lstCH
@@ -100,7 +101,8 @@ CalculatorCH {
         emptyText: qsTrId("calculatorchview.nonechosen")
         model: panel.calculatorCHManager.selectedFoods
         delegate: CalculatorCHItemRenderer { calculator: panel }
-        onCountChanged: Qt.callLater(listView.positionViewAtEnd) // qmllint disable
+        // The linter of Qt 6.4 takes Qt.callLater for a property that may not be a function.
+        onCountChanged: Qt.callLater(listView.positionViewAtEnd) // qmllint disable type
     }
 
     CalculatorQuantity {

@@ -1,5 +1,4 @@
 import QtQuick
-import Halvena.Controls
 import Halvena.App
 
 CalculatorCHView {

@@ -32,6 +32,7 @@ GlucoseView {
         model: view.manager.entities
         emptyText: qsTrId("glucoseview.list.empty")
         delegate: GlucoseDropItemRenderer {
+            // The delegate reaches the ids around it, which this linter does not follow into a delegate.
             outerDocument: view // qmllint disable unqualified
         }
     }

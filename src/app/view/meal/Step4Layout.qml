@@ -13,6 +13,7 @@ Step4 {
 
         Label {
             objectName: line.name
+            // The linter does not follow the ids of this file into its inline component.
             text: step4.summary[line.name] ?? "" // qmllint disable unqualified
             font.bold: true
             Accessible.description: text
@@ -48,7 +49,8 @@ Step4 {
 
                             HTMLLabel {
                                 objectName: "totalUnits"
-                                htmlText: step4.summary.totalUnits // qmllint disable
+                                // The summary is a map, whose keys the linter cannot know.
+                                htmlText: step4.summary.totalUnits // qmllint disable type
                                 color: Theme.accent
                                 font.pixelSize: face.height < Theme.dp(320) ? Theme.fontHeadline : Theme.fontDisplay
                                 Accessible.description: text.replace(/<[^>]*>/g, "")

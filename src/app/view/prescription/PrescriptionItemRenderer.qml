@@ -21,6 +21,8 @@ ItemRenderer {
         Repeater {
             model: row.modelData.lines
 
+            // The delegate reaches the ids around it, which this linter does not follow into a delegate.
+            // qmllint disable unqualified
             RowLayout {
                 id: line
 
@@ -54,6 +56,7 @@ ItemRenderer {
                     Layout.alignment: Qt.AlignBaseline
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -18,7 +18,7 @@ ContentColumn {
         objectName: "lstBands"
         title: body.title.arg(body.bands.unitDescription)
         emptyText: qsTrId("bandview.empty")
-        model: body.bands.manager.entities // qmllint disable type
+        model: body.bands.manager.entities
     }
     Label {
         visible: list.count > 0

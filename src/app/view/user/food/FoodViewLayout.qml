@@ -14,7 +14,7 @@ FoodView {
             objectName: "lstFoods"
             title: qsTrId("foodview.list.title")
             emptyText: qsTrId("foodview.list.empty")
-            model: view.foodManager.entities // qmllint disable type
+            model: view.foodManager.entities
             delegate: FoodItemRenderer { foods: view }
         }
     }

@@ -20,6 +20,7 @@ Language {
             columnSpacing: Theme.space
 
             Repeater {
+                // The linter of Qt 6.4 knows no list of objects as a type.
                 model: view.languages // qmllint disable type
 
                 Button3D {
