@@ -2,6 +2,7 @@
 #include "app/model/Glucose.h"
 #include "app/model/User.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/upload/RemoteKeys.h"
 #include "sqlite/upload/UploadQueue.h"
 #include "support/TestSession.h"
 
@@ -99,10 +100,12 @@ private slots:
         gateway().once("SaveEntity").answer(0);
         gateway().once("SaveEntity").fault();
         gateway().once("SaveEntity").dropBeforeStoring();
-        add(5.5);
+        const auto reading = add(5.5);
         for (int attempt = 1; attempt <= 4; ++attempt) {
             QTRY_COMPARE(m_finished, attempt);
-            QCOMPARE(local(), "5.5:0:2");
+            // A call that went unanswered may have been stored: its row is looked for before it goes again.
+            const int key = attempt < 4 ? 0 : RemoteKeys::provisionalKeyOf(*reading);
+            QCOMPARE(local(), QString("5.5:%1:2").arg(key));
             uploadStoredRow();
         }
         QTRY_COMPARE(local(), "5.5:101:1");
@@ -200,6 +203,41 @@ private slots:
         uploadStoredRow();
         QTRY_COMPARE(local(), "5.5:101:1");
         QCOMPARE(gateway().count(), 1);
+    }
+
+    void aRecordStoredWithoutItsAnswerNotedIsNotSentAgain_data()
+    {
+        QTest::addColumn<bool>("isAnswerLost");
+        QTest::addColumn<bool>("doesRunEnd");
+        QTest::newRow("answer lost") << true << false;
+        QTest::newRow("acceptance not written") << false << false;
+        QTest::newRow("acceptance not written, then the run ends") << false << true;
+    }
+
+    void aRecordStoredWithoutItsAnswerNotedIsNotSentAgain()
+    {
+        QFETCH(bool, isAnswerLost);
+        QFETCH(bool, doesRunEnd);
+        if (isAnswerLost)
+            gateway().once("SaveEntity").dropAfterStoring();
+        else
+            gateway().once("SaveEntity").holdAfterStoring();
+        add(5.5);
+        if (!isAnswerLost) {
+            QTRY_COMPARE(gateway().heldCount(), 1);
+            SQLiteManager::executeSQLStatement(
+                "create trigger full before update on Glucose begin select raise(abort, 'full'); end");
+            gateway().release();
+        }
+        QTRY_COMPARE(m_finished, 1);
+        if (doesRunEnd) {
+            SQLiteManager::close();
+            SQLiteManager::open("test");
+        }
+        SQLiteManager::executeSQLStatement("drop trigger if exists full");
+        uploadStoredRow();
+        QTRY_COMPARE(local(), "5.5:101:1");
+        QCOMPARE(remote(), "5.5:101");
     }
 
     void aHeldQueueLetsItsUploadsEndAndKeepsTheRest()

@@ -126,6 +126,13 @@ void RemoteKeys::storeKey(const MobileEntity& row, int key)
                                        {key, row.rowid()});
 }
 
+void RemoteKeys::withdrawProvisionalKey(const MobileEntity& sent)
+{
+    SQLiteManager::executeSQLStatement("update " + sent.type().name()
+                                           + " set id = 0 where rowid = ? and id = ?",
+                                       {sent.rowid(), provisionalKeyOf(sent)});
+}
+
 void RemoteKeys::adopt(const EntityType& type, const EntityList& remote)
 {
     const QString lacksKey = "id < 0 or (id = 0 and mobileentitystate = 1)";

@@ -13,7 +13,9 @@ class Connection;
 /// without keys, so the back end may hold a record whose key the device does not know. Were that row
 /// changed and sent as new, the record would be doubled. Its id is therefore a *provisional key*, below 0:
 /// a fingerprint of the values that were sent, by which adopt() finds the record in a download. An accepted
-/// row needs none until it is changed, since it still holds those values.
+/// row needs none until it is changed, since it still holds those values. A row that goes as new on its own
+/// holds its provisional key until the answer is noted, since the answer may be lost once the back end has
+/// stored it.
 ///
 /// Operations on the database throw SQLError.
 class RemoteKeys {
@@ -37,6 +39,9 @@ public:
     /// was changed meanwhile stays pending; one that is gone is left alone. Gives the row as it is then.
     static MobileEntityPtr noteAcceptance(const MobileEntity& sent, int answeredKey = 0);
     static void storeKey(const MobileEntity& row, int key);
+    /// Makes the row of a copy that was sent as new, and that the back end did not store, new to it again,
+    /// unless it has had another key since.
+    static void withdrawProvisionalKey(const MobileEntity& sent);
 
     /// Gives the rows that lack their key that of their record among all of the user's remote records. A
     /// pending row that has no record there is new to the back end after all.

@@ -58,6 +58,10 @@ bool Upload::send()
         getEntities(userFilter());
         return true;
     }
+    // Before it goes, so that the row is looked for on the back end rather than sent anew should the answer
+    // be lost, or not be written down before the run ends.
+    if (RemoteKeys::keyOf(*row) == 0)
+        RemoteKeys::storeKey(*row, RemoteKeys::provisionalKeyOf(*row));
     RemoteKeys::prepareForSending(*row);
     m_entityToSync = row;
     m_joinedSinceSent = false;
@@ -93,6 +97,12 @@ MobileEntityPtr Upload::noteAcceptance()
     return row;
 }
 
+void Upload::withdrawProvisionalKey()
+{
+    if (RemoteKeys::keyOf(*m_entityToSync) == 0)
+        errorOf([this] { RemoteKeys::withdrawProvisionalKey(*m_entityToSync); });
+}
+
 void Upload::onGetEntitiesResult(const ResultEvent& event)
 {
     CloudManager::onGetEntitiesResult(event);
@@ -119,7 +129,9 @@ void Upload::onReadFailed(const FaultEvent&)
 void Upload::onSaveEntityResult(const ResultEvent& event)
 {
     bool isNoted = false;
-    if (!isRefusal(event.result)) {
+    if (isRefusal(event.result)) {
+        withdrawProvisionalKey();
+    } else {
         m_unnotedKey = keyIn(event.result);
         isNoted = errorOf([this] { noteAcceptance(); }).isNull();
     }
@@ -132,6 +144,9 @@ void Upload::onSaveEntityResult(const ResultEvent& event)
 
 void Upload::onSaveEntityFault(const FaultEvent& event)
 {
+    // The back end's own fault says that it stored nothing; a failure on the way says nothing.
+    if (!event.fault.faultCode.startsWith("Client."))
+        withdrawProvisionalKey();
     CloudManager::onSaveEntityFault(event);
     emit ended();
 }

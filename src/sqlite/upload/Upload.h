@@ -54,6 +54,8 @@ private:
 
     /// False when the row needs nothing.
     bool send();
+    /// The back end has said that it stored nothing of a record sent as new.
+    void withdrawProvisionalKey();
 
     const framework::EntityType& m_type;
     int m_rowid;
