@@ -22,6 +22,8 @@ ChaosGateway::ChaosGateway(quint32 seed)
 void ChaosGateway::setChaos(bool isOn)
 {
     m_isChaos = isOn;
+    // Some runs are calm enough for a full synchronisation, which takes several calls, to get through.
+    m_chaosLevel = pick(0, 2) == 0 ? pick(3, 15) : pick(15, 70);
     if (!isOn && m_isAway) {
         m_isAway = false;
         m_awayTimes.last().second = now();
@@ -31,7 +33,7 @@ void ChaosGateway::setChaos(bool isOn)
 
 void ChaosGateway::maybeGoAway()
 {
-    if (!m_isChaos || m_isAway || pick(0, 99) >= 4)
+    if (!m_isChaos || m_isAway || pick(0, 99) >= m_chaosLevel / 10)
         return;
     m_isAway = true;
     ++m_outages;
@@ -75,7 +77,8 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
         store.answeredAt = now();
         send(call, value, responder);
     };
-    const int roll = m_isChaos ? pick(0, 99) : 100;
+    // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
+    const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 39) : 100;
     if (roll < 7) {
         answer(QVariant(false));
     } else if (roll < 14) {

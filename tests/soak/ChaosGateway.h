@@ -53,6 +53,7 @@ private:
     QElapsedTimer m_clock;
     QTimer m_outageTimer;
     bool m_isChaos = false;
+    int m_chaosLevel = 0;
     bool m_isAway = false;
     int m_outages = 0;
     int m_run = 0;

@@ -122,7 +122,15 @@ private:
     }
 
     void upload() { app::AutoSyncCloudManager::instance()->execute(); }
-    void synchronise() { app::SyncronizeCloudManager::instance()->execute(); }
+    void synchronise()
+    {
+        auto* manager = app::SyncronizeCloudManager::instance();
+        connect(
+            manager, &app::SyncronizeCloudManager::finished, this,
+            [](bool succeeded) { qInfo("soak: synchronisation %s", succeeded ? "succeeded" : "failed"); },
+            Qt::SingleShotConnection);
+        manager->execute();
+    }
     void backUp() { app::BackupRestoreManager::backup(); }
     void mendDatabase() { Q_UNUSED(sqlite::errorOf(&TestApplication::mendDatabase)) }
 
@@ -347,6 +355,7 @@ bool signIn(testsupport::TestWindow& window)
 void finish()
 {
     tell("database " + sqlite::Connection::fileOf(app::Const::DATABASE));
+    tell("backup " + app::Documents::backupFile());
     QSignalSpy finished(app::AutoSyncCloudManager::instance(), &app::AutoSyncCloudManager::finished);
     app::AutoSyncCloudManager::instance()->execute();
     if (!finished.wait(60'000))

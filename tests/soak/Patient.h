@@ -25,6 +25,7 @@ struct PatientRun {
 ///     confirmed N                      the application said that attempt N was stored
 ///     failed N                         it said that it was not
 ///     reading DATE TIME STATE {values} in a final run, each row of the device
+///     database PATH, backup PATH       in a final run, the device's database and its backup
 ///     pending COUNT                    in a final run, rows still to upload after one clean upload
 ///     end
 int runPatient(const PatientRun& run);

@@ -201,6 +201,8 @@ private:
                                         + " readings are still pending after a clean upload");
         } else if (word == "database") {
             m_databaseFile = line.section(' ', 1);
+        } else if (word == "backup") {
+            m_backupFile = line.section(' ', 1);
         } else if (word == "note") {
             m_outcome.faults.append("The patient's program says: " + line.section(' ', 1));
         } else if (word == "end") {
@@ -208,14 +210,22 @@ private:
         }
     }
 
-    void check()
+    static QString integrityOfFile(const QString& file)
     {
-        const QString device = integrityOf([&] {
-            sqlite::Connection database(m_databaseFile, sqlite::Connection::Mode::ReadOnly);
+        return integrityOf([&] {
+            sqlite::Connection database(file, sqlite::Connection::Mode::ReadOnly);
             return database.execute("pragma integrity_check").value(0).value("integrity_check").toString();
         });
-        if (device != "ok")
+    }
+
+    void check()
+    {
+        if (const QString device = integrityOfFile(m_databaseFile); device != "ok")
             m_outcome.faults.append("The device's database fails its integrity check: " + device);
+        // A backup cut short by a kill must not have taken the place of the earlier one.
+        if (QFile::exists(m_backupFile))
+            if (const QString backup = integrityOfFile(m_backupFile); backup != "ok")
+                m_outcome.faults.append("The device's backup fails its integrity check: " + backup);
         const QString backEnd =
             integrityOf([&] { return m_gateway.value("pragma integrity_check").toString(); });
         if (backEnd != "ok")
@@ -324,6 +334,7 @@ private:
     int m_confirmations = 0;
     QList<Row> m_device;
     QString m_databaseFile;
+    QString m_backupFile;
     bool m_sawEnd = false;
 };
 
