@@ -34,7 +34,9 @@ public:
     /// Whether the answers to calls are still to go, or held calls to run.
     bool isBusy() const { return m_inFlight > 0; }
 
-    /// The ids of readings whose store's answer may never have reached the device.
+    /// The ids of readings whose store's answer may never have reached the device, or have been noted there:
+    /// it was dropped, an outage fell between call and answer, or the run that sent the call ended less than
+    /// two seconds after its answer went (a call held before it was stored may be answered after that).
     QSet<qint64> unansweredIds() const;
     int outages() const { return m_outages; }
     /// How the reading of that id was stored, and what became of the answer.

@@ -191,7 +191,8 @@ private:
         } else if (word == "confirmed" || word == "failed") {
             Attempt& attempt = m_attempts[{run, line.section(' ', 1, 1).toInt()}];
             attempt.outcome = word == "failed" ? Attempt::Outcome::Failed : Attempt::Outcome::Confirmed;
-            attempt.confirmedAs = ++m_confirmations;
+            if (attempt.outcome == Attempt::Outcome::Confirmed)
+                attempt.confirmedAs = ++m_confirmations;
         } else if (word == "reading") {
             m_device.append({line.section(' ', 1, 2),
                              QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object(), 0});
