@@ -240,6 +240,27 @@ private slots:
         QCOMPARE(remote(), "5.5:101");
     }
 
+    void aDownloadAskedForBeforeARowWasSentLeavesItsProvisionalKey()
+    {
+        const auto older = add(5.5, false);
+        SQLiteManager::executeSQLStatement("update Glucose set id = -1");
+        gateway().once("GetEntities").holdAfterStoring();
+        older->markAsModified();
+        SQLiteManager::syncRemoteEntity(older, [this] { ++m_finished; });
+        QTRY_COMPARE(gateway().heldCount(), 1);
+
+        gateway().once("SaveEntity").dropAfterStoring();
+        const auto reading = add(6.5);
+        QTRY_COMPARE(m_finished, 1);
+        gateway().release();
+        QTRY_COMPARE(m_finished, 2);
+        reading->markAsModified();
+        SQLiteManager::syncRemoteEntity(reading, [this] { ++m_finished; });
+        QTRY_COMPARE(m_finished, 3);
+        QCOMPARE(local(), "5.5:102:1,6.5:101:1");
+        QCOMPARE(remote(), "6.5:101,5.5:102");
+    }
+
     void aHeldQueueLetsItsUploadsEndAndKeepsTheRest()
     {
         gateway().once("SaveEntity").holdAfterStoring();
