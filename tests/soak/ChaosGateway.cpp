@@ -62,9 +62,18 @@ amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
     const bool isSave = call.operation.startsWith("SaveEntit");
     const qint64 last = isSave ? value("select coalesce(max(id), 0) from glucose").toLongLong() : 0;
     const amf::Answer answer = run(call);
-    if (isSave)
-        for (const QVariantMap& row : rows("select id from glucose where id > ?", {last}))
-            store.ids.append(row["id"].toLongLong());
+    if (!isSave)
+        return answer;
+    for (const QVariantMap& row : rows("select id from glucose where id > ?", {last}))
+        store.ids.append(row["id"].toLongLong());
+    const QVariant argument = call.arguments.value(1);
+    const QVariantList records =
+        call.operation == "SaveEntity" ? QVariantList{argument} : amf::itemsOf(argument);
+    for (const QVariant& record : records)
+        if (const qint64 id = amf::membersOf(record).value("id").toLongLong(); id > 0)
+            store.changedIds.append(id);
+    for (const qint64 id : store.ids + store.changedIds)
+        m_lastWriters[id] = &store;
     return answer;
 }
 
@@ -116,24 +125,46 @@ QString ChaosGateway::storyOf(qint64 id) const
     return QString("id %1 stored by no call").arg(id);
 }
 
+QString ChaosGateway::lastWriteOf(qint64 id) const
+{
+    const Store* store = m_lastWriters.value(id);
+    if (!store)
+        return QString("id %1 written by no call").arg(id);
+    return QString("id %1 last written by run %2, received at %3 ms, %4; the run ended at %5 ms")
+        .arg(id)
+        .arg(store->run)
+        .arg(store->receivedAt)
+        .arg(store->answeredAt ? QString("answered at %1 ms").arg(*store->answeredAt)
+                               : QString("not answered"))
+        .arg(m_runEnds.value(store->run, -1));
+}
+
+bool ChaosGateway::isUnanswered(const Store& store) const
+{
+    if (!store.answeredAt)
+        return true;
+    const qint64 noted = *store.answeredAt + NOTING_MS;
+    bool isLost = m_runEnds.contains(store.run) && m_runEnds[store.run] < noted;
+    for (const auto& [from, to] : m_awayTimes)
+        isLost = isLost || (from <= *store.answeredAt && to >= store.receivedAt);
+    return isLost;
+}
+
 QSet<qint64> ChaosGateway::unansweredIds() const
 {
     QSet<qint64> ids;
     for (const Store& store : m_stores) {
-        if (store.ids.isEmpty())
-            continue;
-        bool isLost = !store.answeredAt;
-        if (!isLost) {
-            const qint64 noted = *store.answeredAt + NOTING_MS;
-            isLost = m_runEnds.contains(store.run) && m_runEnds[store.run] < noted;
-            for (const auto& [from, to] : m_awayTimes)
-                isLost = isLost || (from <= *store.answeredAt && to >= store.receivedAt);
-        }
-        if (isLost)
+        if (!store.ids.isEmpty() && isUnanswered(store))
             for (const qint64 id : store.ids)
                 ids.insert(id);
     }
     return ids;
+}
+
+bool ChaosGateway::isLastWriteUnanswered(qint64 id) const
+{
+    const Store* store = m_lastWriters.value(id);
+    return store && isUnanswered(*store);
 }
 
 } // namespace soak

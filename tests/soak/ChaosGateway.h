@@ -14,9 +14,12 @@ namespace soak {
 /// after a lost answer can be told from one doubled by the device.
 class ChaosGateway : public testsupport::TestGateway {
 public:
-    /// A call that stored new readings.
+    /// A call that stored readings.
     struct Store {
+        /// Those that it added.
         QList<qint64> ids;
+        /// Those that it changed.
+        QList<qint64> changedIds;
         /// The run of the patient's program that sent it.
         int run = 0;
         qint64 receivedAt = 0;
@@ -38,9 +41,15 @@ public:
     /// it was dropped, an outage fell between call and answer, or the run that sent the call ended less than
     /// two seconds after its answer went (a call held before it was stored may be answered after that).
     QSet<qint64> unansweredIds() const;
+    /// Whether the reading of that id was last written by a call whose answer may never have reached the
+    /// device, as unansweredIds() has it: a change sent anew after such a call may have been overwritten by
+    /// it.
+    bool isLastWriteUnanswered(qint64 id) const;
     int outages() const { return m_outages; }
     /// How the reading of that id was stored, and what became of the answer.
     QString storyOf(qint64 id) const;
+    /// Which call wrote the reading of that id last, and what became of its answer.
+    QString lastWriteOf(qint64 id) const;
 
 private:
     void serve(const amf::Call& call, const gateway::Responder& responder) override;
@@ -60,7 +69,10 @@ private:
     int m_outages = 0;
     int m_run = 0;
     int m_inFlight = 0;
+    bool isUnanswered(const Store& store) const;
+
     std::list<Store> m_stores;
+    QHash<qint64, const Store*> m_lastWriters;
     QList<std::pair<qint64, qint64>> m_awayTimes;
     QHash<int, qint64> m_runEnds;
 };

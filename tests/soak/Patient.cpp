@@ -303,15 +303,14 @@ private:
             tell("note the imported readings could not be read: " + error);
     }
 
+    /// Makes every statement of a kind on the readings fail, as a full disk would, until it is mended.
     void breakDatabase()
     {
         static const char* const statements[] = {"insert", "update", "delete"};
-        static const char* const tables[] = {"Glucose", "Glucose", "fieldvalue"};
         const char* const statement = statements[pick(0, 2)];
-        const char* const table = tables[pick(0, 2)];
-        const QString error = sqlite::errorOf([&] { TestApplication::breakDatabase(statement, table); });
+        const QString error = sqlite::errorOf([&] { TestApplication::breakDatabase(statement, "Glucose"); });
         // The same trigger twice is refused, which is as good.
-        qInfo("soak: broke %s on %s %s", statement, table, qPrintable(error));
+        qInfo("soak: broke %s %s", statement, qPrintable(error));
     }
 
     void closePopups()

@@ -180,6 +180,9 @@ private:
 
     void hear(int run, const QString& line, bool isFinal)
     {
+        QFile journal(m_folder.filePath("journal.txt"));
+        if (journal.open(QIODevice::Append))
+            journal.write(QString("%1 %2\n").arg(run).arg(line).toUtf8());
         const QString word = line.section(' ', 0, 0);
         if (word == "ready") {
             m_gateway.setChaos(!isFinal);
@@ -279,10 +282,28 @@ private:
             }
             if (here.size() > std::max<qsizetype>(1, there.size()))
                 differ(key, QString("is %1 times on the device").arg(here.size()));
+            // A change whose request reached the back end only after the device had given it up, and had sent
+            // a later one, overwrites that: this protocol has no revision to refuse it by.
+            const bool isOverwrittenLate = std::ranges::any_of(
+                there, [&](const Row& row) { return m_gateway.isLastWriteUnanswered(row.id); });
+            const auto isOnBackEnd = [&](const Row& row) {
+                return std::ranges::any_of(there,
+                                           [&](const Row& other) { return same(row.values, other.values); });
+            };
+            if (!std::ranges::all_of(here, isOnBackEnd) && isOverwrittenLate) {
+                ++m_outcome.overwrittenAfterLostAnswers;
+                for (const Row& row : there)
+                    m_outcome.doubles.append(key + " overwritten: " + m_gateway.lastWriteOf(row.id) + ": "
+                                             + show(row.values));
+                continue;
+            }
             for (const Row& row : here)
-                if (std::ranges::none_of(there,
-                                         [&](const Row& other) { return same(row.values, other.values); }))
+                if (!isOnBackEnd(row)) {
                     differ(key, "is on the device as " + show(row.values) + " but not so on the back end");
+                    for (const Row& other : there)
+                        m_outcome.faults.append("    " + m_gateway.lastWriteOf(other.id) + ": "
+                                                + show(other.values));
+                }
             checkConfirmed(key, attemptsOf[key], here, there);
         }
     }

@@ -12,6 +12,9 @@ struct SeedOutcome {
     int confirmed = 0;
     /// Readings on the back end more than once after an answer lost once they were stored.
     int doubledAfterLostAnswers = 0;
+    /// Readings whose last change was overwritten on the back end by an earlier one whose answer was lost,
+    /// and which reached it late.
+    int overwrittenAfterLostAnswers = 0;
     /// How each of those came about.
     QStringList doubles;
     int kills = 0;

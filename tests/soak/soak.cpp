@@ -50,12 +50,14 @@ int runSeeds(int argc, char** argv)
         const soak::SeedOutcome outcome = soak::playSeed(seed, QCoreApplication::applicationFilePath());
         // One write for the seed, so that seeds played side by side keep their lines together.
         QString report =
-            QString("seed %1 %2: confirmed %3, doubled after lost answers %4, kills %5, outages %6, "
-                    "%7 s\n")
+            QString(
+                "seed %1 %2: confirmed %3, doubled after lost answers %4, overwritten after lost answers %5, "
+                "kills %6, outages %7, %8 s\n")
                 .arg(seed)
                 .arg(outcome.faults.isEmpty() ? "passed" : "FAILED")
                 .arg(outcome.confirmed)
                 .arg(outcome.doubledAfterLostAnswers)
+                .arg(outcome.overwrittenAfterLostAnswers)
                 .arg(outcome.kills)
                 .arg(outcome.outages)
                 .arg(time.elapsed() / 1000.0);
