@@ -131,6 +131,7 @@ private slots:
         QTest::newRow("answer lost") << "drop" << true;
         QTest::newRow("answer too late") << "delay" << true;
         QTest::newRow("answer never heard") << "close" << true;
+        QTest::newRow("acceptance not written before the run ends") << "unwritten" << true;
     }
 
     void aLostAnswerDoublesNothing()
@@ -141,19 +142,29 @@ private slots:
         if (loss == "delay") {
             framework::RemoteService::shared().requestTimeout = 1;
             rule.delay(1500ms);
-        } else if (loss == "close") {
-            rule.holdAfterStoring();
-        } else {
+        } else if (loss == "drop") {
             stored ? rule.dropAfterStoring() : rule.dropBeforeStoring();
+        } else {
+            rule.holdAfterStoring();
         }
         const auto reading = add(5.5);
-        if (loss == "close") {
-            // As when the run ends: the answer is never heard.
+        if (loss != "drop" && loss != "delay") {
             QTRY_COMPARE(gateway().heldCount(), 1);
-            SQLiteManager::open("test");
+            if (loss == "close") {
+                // As when the run ends: the answer is never heard.
+                SQLiteManager::open("test");
+            } else {
+                SQLiteManager::executeSQLStatement(
+                    "create trigger full before update on Glucose begin select raise(abort, 'full'); end");
+            }
             gateway().release();
         }
         QTRY_COMPARE(m_finished, 1);
+        if (loss == "unwritten") {
+            // The run ends before the acceptance could be written down.
+            SQLiteManager::open("test");
+            SQLiteManager::executeSQLStatement("drop trigger full");
+        }
         framework::RemoteService::shared().requestTimeout = -1;
         QVERIFY(local().endsWith(":2"));
         QTRY_COMPARE(remote(), stored ? "5.5:101" : "");
@@ -173,13 +184,33 @@ private slots:
         gateway().once("GetEntities").refuse();
         add(5.5);
         QTRY_COMPARE(m_finished, 1);
-        qWarning() << "DBG" << local() << gateway().count("GetEntities");
         uploadStoredRow();
         QTRY_COMPARE(m_finished, 2);
         QVERIFY(local().endsWith(":2"));
         uploadStoredRow();
         QTRY_COMPARE(local(), "5.5:101:1");
         QCOMPARE(remote(), "5.5:101");
+    }
+
+    void aDownloadAskedForBeforeARowWasSentLeavesItsProvisionalKey()
+    {
+        const auto older = add(5.5, false);
+        SQLiteManager::executeSQLStatement("update Glucose set id = -1");
+        gateway().once("GetEntities").holdAfterStoring();
+        older->markAsModified();
+        SQLiteManager::syncRemoteEntity(older, [this] { ++m_finished; });
+        QTRY_COMPARE(gateway().heldCount(), 1);
+
+        gateway().once("SaveEntity").dropAfterStoring();
+        const auto reading = add(6.5);
+        QTRY_COMPARE(m_finished, 1);
+        gateway().release();
+        QTRY_COMPARE(m_finished, 2);
+        reading->markAsModified();
+        SQLiteManager::syncRemoteEntity(reading, [this] { ++m_finished; });
+        QTRY_COMPARE(m_finished, 3);
+        QCOMPARE(local(), "5.5:102:1,6.5:101:1");
+        QCOMPARE(remote(), "6.5:101,5.5:102");
     }
 
     void aRowChangedInFlightStaysPendingUnderItsKey()

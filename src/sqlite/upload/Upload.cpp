@@ -55,6 +55,7 @@ bool Upload::send()
         return false;
 
     if (RemoteKeys::keyOf(*row) < 0) {
+        m_judged = RemoteKeys::provisionalRows(m_type);
         getEntities(userFilter());
         return true;
     }
@@ -104,7 +105,7 @@ void Upload::onGetEntitiesResult(const ResultEvent& event)
     setEntities(nullptr);
 
     const QString error = SQLiteManager::transact([&] {
-        RemoteKeys::adopt(m_type, *remote);
+        RemoteKeys::adopt(m_type, *remote, m_judged);
         return QString();
     });
     if (error.isNull())
