@@ -59,11 +59,12 @@ bool Upload::send()
         getEntities(userFilter());
         return true;
     }
+    // Before it goes, and it does not go unless that is written: a row that cannot take its key would not
+    // take the acceptance either, and would go as new again in the next run.
+    RemoteKeys::noteSending(*row);
     RemoteKeys::prepareForSending(*row);
     m_entityToSync = row;
     m_joinedSinceSent = false;
-    // Should that fail, the record goes all the same: only an answer that is lost as well could double it.
-    errorOf([&] { RemoteKeys::noteSending(*row); });
     setEntity(row);
     save();
     return true;
