@@ -3,6 +3,7 @@
 #include "app/model/User.h"
 #include "framework/datamanager/cloud/RemoteService.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/upload/RemoteKeys.h"
 #include "sqlite/upload/UploadQueue.h"
 #include "support/TestSession.h"
 
@@ -56,6 +57,14 @@ class UploadTest : public QObject {
     QString remote()
     {
         return gateway().value("select group_concat(value || ':' || id) from glucose").toString();
+    }
+
+    /// As when the device is full.
+    static void failUpdates(bool fail = true)
+    {
+        SQLiteManager::executeSQLStatement(
+            fail ? "create trigger full before update on Glucose begin select raise(abort, 'full'); end"
+                 : "drop trigger full");
     }
 
 private slots:
@@ -131,29 +140,42 @@ private slots:
         QTest::newRow("answer lost") << "drop" << true;
         QTest::newRow("answer too late") << "delay" << true;
         QTest::newRow("answer never heard") << "close" << true;
+        QTest::newRow("acceptance not written before the run ends") << "unwritten" << true;
+        QTest::newRow("nothing written before the run ends") << "read-only" << false;
     }
 
     void aLostAnswerDoublesNothing()
     {
         QFETCH(QString, loss);
         QFETCH(bool, stored);
-        testsupport::TestGateway::Rule& rule = gateway().once("SaveEntity");
         if (loss == "delay") {
             framework::RemoteService::shared().requestTimeout = 1;
-            rule.delay(1500ms);
-        } else if (loss == "close") {
-            rule.holdAfterStoring();
-        } else {
+            gateway().once("SaveEntity").delay(1500ms);
+        } else if (loss == "drop") {
+            testsupport::TestGateway::Rule& rule = gateway().once("SaveEntity");
             stored ? rule.dropAfterStoring() : rule.dropBeforeStoring();
+        } else if (loss != "read-only") {
+            gateway().once("SaveEntity").holdAfterStoring();
         }
         const auto reading = add(5.5);
-        if (loss == "close") {
-            // As when the run ends: the answer is never heard.
+        if (loss == "read-only")
+            failUpdates();
+        if (loss == "close" || loss == "unwritten") {
             QTRY_COMPARE(gateway().heldCount(), 1);
-            SQLiteManager::open("test");
+            if (loss == "close") {
+                // As when the run ends: the answer is never heard.
+                SQLiteManager::open("test");
+            } else {
+                failUpdates();
+            }
             gateway().release();
         }
         QTRY_COMPARE(m_finished, 1);
+        if (loss == "unwritten" || loss == "read-only") {
+            // The run ends before the device can write again.
+            SQLiteManager::open("test");
+            failUpdates(false);
+        }
         framework::RemoteService::shared().requestTimeout = -1;
         QVERIFY(local().endsWith(":2"));
         QTRY_COMPARE(remote(), stored ? "5.5:101" : "");
@@ -173,13 +195,33 @@ private slots:
         gateway().once("GetEntities").refuse();
         add(5.5);
         QTRY_COMPARE(m_finished, 1);
-        qWarning() << "DBG" << local() << gateway().count("GetEntities");
         uploadStoredRow();
         QTRY_COMPARE(m_finished, 2);
         QVERIFY(local().endsWith(":2"));
         uploadStoredRow();
         QTRY_COMPARE(local(), "5.5:101:1");
         QCOMPARE(remote(), "5.5:101");
+    }
+
+    void aDownloadAskedForBeforeARowWasSentLeavesItsProvisionalKey()
+    {
+        const auto older = add(5.5, false);
+        SQLiteManager::executeSQLStatement("update Glucose set id = -1");
+        gateway().once("GetEntities").holdAfterStoring();
+        older->markAsModified();
+        SQLiteManager::syncRemoteEntity(older, [this] { ++m_finished; });
+        QTRY_COMPARE(gateway().heldCount(), 1);
+
+        gateway().once("SaveEntity").dropAfterStoring();
+        const auto reading = add(6.5);
+        QTRY_COMPARE(m_finished, 1);
+        gateway().release();
+        QTRY_COMPARE(m_finished, 2);
+        reading->markAsModified();
+        SQLiteManager::syncRemoteEntity(reading, [this] { ++m_finished; });
+        QTRY_COMPARE(m_finished, 3);
+        QCOMPARE(local(), "5.5:102:1,6.5:101:1");
+        QCOMPARE(remote(), "6.5:101,5.5:102");
     }
 
     void aRowChangedInFlightStaysPendingUnderItsKey()
@@ -282,15 +324,17 @@ private slots:
 
     void anAcceptanceThatCannotBeWrittenIsNotSentAgain()
     {
-        add(5.5);
-        SQLiteManager::executeSQLStatement(
-            "create trigger full before update on Glucose begin select raise(abort, 'full'); end");
+        gateway().once("SaveEntity").holdAfterStoring();
+        const auto reading = add(5.5);
+        QTRY_COMPARE(gateway().heldCount(), 1);
+        failUpdates();
+        gateway().release();
         QTRY_COMPARE(m_finished, 1);
         uploadStoredRow();
         QTRY_COMPARE(m_finished, 2);
-        QCOMPARE(local(), "5.5:0:2");
+        QCOMPARE(local(), QString("5.5:%1:2").arg(RemoteKeys::provisionalKeyOf(*reading)));
 
-        SQLiteManager::executeSQLStatement("drop trigger full");
+        failUpdates(false);
         uploadStoredRow();
         QTRY_COMPARE(local(), "5.5:101:1");
         QCOMPARE(gateway().count(), 1);

@@ -141,7 +141,16 @@ void RemoteKeys::noteNotStored(const MobileEntity& sent)
                                        {sent.rowid(), provisionalKeyOf(sent)});
 }
 
-void RemoteKeys::adopt(const EntityType& type, const EntityList& remote)
+QSet<int> RemoteKeys::provisionalRows(const EntityType& type)
+{
+    QSet<int> rowids;
+    for (const Row& row :
+         SQLiteManager::executeSQLStatement("select rowid from main." + type.name() + " where id < 0"))
+        rowids.insert(row["rowid"].toInt());
+    return rowids;
+}
+
+void RemoteKeys::adopt(const EntityType& type, const EntityList& remote, const QSet<int>& judged)
 {
     const QString lacksKey = "id < 0 or (id = 0 and mobileentitystate = 1)";
     const auto rows =
@@ -161,7 +170,7 @@ void RemoteKeys::adopt(const EntityType& type, const EntityList& remote)
 
     for (const MobileEntityPtr& row : rows->as<MobileEntity>()) {
         const int key = freeKeys.take(searchKeyOf(*row));
-        if (key != 0 || !row->isSincronized())
+        if (key != 0 || (!row->isSincronized() && judged.contains(row->rowid())))
             storeKey(*row, key);
     }
 }

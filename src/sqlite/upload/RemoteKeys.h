@@ -3,6 +3,8 @@
 #include "framework/datamanager/model/EntityList.h"
 #include "sqlite/MobileEntity.h"
 
+#include <QSet>
+
 namespace sqlite {
 
 class Connection;
@@ -44,9 +46,13 @@ public:
     /// Takes that key back when the back end surely has not stored the copy, so that it goes as new at once.
     static void noteNotStored(const MobileEntity& sent);
 
+    /// The rows that hold a provisional key, to be taken when a download is asked for.
+    static QSet<int> provisionalRows(const framework::EntityType& type);
     /// Gives the rows that lack their key that of their record among all of the user's remote records. A
-    /// pending row that has no record there is new to the back end after all.
-    static void adopt(const framework::EntityType& type, const framework::EntityList& remote);
+    /// pending row that has no record there is new to the back end after all, if it is one of `judged`, the
+    /// provisional rows of when the download was asked for: one sent since may have been stored after that.
+    static void adopt(const framework::EntityType& type, const framework::EntityList& remote,
+                      const QSet<int>& judged);
     /// For an earlier copy of the database, whose new rows may have reached the back end since it was made:
     /// gives them their provisional keys, so that they are looked for there before they are sent.
     static void assumeSent(Connection& copy, const framework::EntityType& type);

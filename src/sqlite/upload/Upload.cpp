@@ -55,14 +55,16 @@ bool Upload::send()
         return false;
 
     if (RemoteKeys::keyOf(*row) < 0) {
+        m_judged = RemoteKeys::provisionalRows(m_type);
         getEntities(userFilter());
         return true;
     }
+    // Before it goes, and it does not go unless that is written: a row that cannot take its key would not
+    // take the acceptance either, and would go as new again in the next run.
+    RemoteKeys::noteSending(*row);
     RemoteKeys::prepareForSending(*row);
     m_entityToSync = row;
     m_joinedSinceSent = false;
-    // Should that fail, the record goes all the same: only an answer that is lost as well could double it.
-    errorOf([&] { RemoteKeys::noteSending(*row); });
     setEntity(row);
     save();
     return true;
@@ -104,7 +106,7 @@ void Upload::onGetEntitiesResult(const ResultEvent& event)
     setEntities(nullptr);
 
     const QString error = SQLiteManager::transact([&] {
-        RemoteKeys::adopt(m_type, *remote);
+        RemoteKeys::adopt(m_type, *remote, m_judged);
         return QString();
     });
     if (error.isNull())

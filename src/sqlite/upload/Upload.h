@@ -3,6 +3,8 @@
 #include "framework/datamanager/cloud/CloudManager.h"
 #include "sqlite/MobileEntity.h"
 
+#include <QSet>
+
 #include <functional>
 
 namespace sqlite {
@@ -61,6 +63,8 @@ private:
     bool m_joinedSinceSent = false;
     MobileEntityPtr m_entityToSync;
     std::optional<int> m_unnotedKey;
+    /// The provisional rows of when the last download was asked for.
+    QSet<int> m_judged;
 };
 
 } // namespace sqlite

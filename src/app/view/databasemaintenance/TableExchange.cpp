@@ -111,6 +111,8 @@ QString TableExchange::replaceRows() const
 void TableExchange::download(Step next)
 {
     m_next = next;
+    if (!transact([this] { m_judged = RemoteKeys::provisionalRows(m_type); }))
+        return;
     getEntities(userFilter());
 }
 
@@ -121,7 +123,7 @@ void TableExchange::onDownloaded()
     const auto isForeign = [this](const EntityPtr& record) { return &record->type() != &m_type; };
     if (std::any_of(records.begin(), records.end(), isForeign))
         emit failedRemotely();
-    else if (transact([this] { RemoteKeys::adopt(m_type, *m_download); }))
+    else if (transact([this] { RemoteKeys::adopt(m_type, *m_download, m_judged); }))
         (this->*m_next)();
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/datamanager/cloud/CloudManager.h"
 
+#include <QSet>
+
 #include <functional>
 
 namespace app {
@@ -61,6 +63,8 @@ private:
     Mode m_mode;
     Step m_next = nullptr;
     framework::EntityListPtr m_download;
+    /// The provisional rows of when the download was asked for.
+    QSet<int> m_judged;
 };
 
 } // namespace app

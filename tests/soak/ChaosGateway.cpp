@@ -1,0 +1,170 @@
+#include "soak/ChaosGateway.h"
+
+#include "amf/Value.h"
+
+namespace soak {
+
+namespace {
+
+/// How long after an answer the device may still die before it has noted it.
+constexpr qint64 NOTING_MS = 2000;
+
+} // namespace
+
+ChaosGateway::ChaosGateway(quint32 seed)
+    : m_random(seed)
+{
+    m_clock.start();
+    m_outageTimer.callOnTimeout(this, [this] { maybeGoAway(); });
+    m_outageTimer.start(300);
+}
+
+void ChaosGateway::setChaos(bool isOn)
+{
+    m_isChaos = isOn;
+    // Some runs are calm enough for a full synchronisation, which takes several calls, to get through.
+    m_chaosLevel = pick(0, 2) == 0 ? pick(3, 15) : pick(15, 70);
+    if (!isOn && m_isAway) {
+        m_isAway = false;
+        m_awayTimes.last().second = now();
+        start();
+    }
+}
+
+void ChaosGateway::maybeGoAway()
+{
+    if (!m_isChaos || m_isAway || pick(0, 99) >= m_chaosLevel / 10)
+        return;
+    m_isAway = true;
+    ++m_outages;
+    m_awayTimes.append({now(), std::numeric_limits<qint64>::max()});
+    stop();
+    QTimer::singleShot(pick(200, 2500), this, [this] {
+        if (!m_isAway)
+            return;
+        m_isAway = false;
+        m_awayTimes.last().second = now();
+        start();
+    });
+}
+
+void ChaosGateway::later(int milliseconds, const std::function<void()>& work)
+{
+    ++m_inFlight;
+    QTimer::singleShot(milliseconds, this, [this, work] {
+        --m_inFlight;
+        work();
+    });
+}
+
+amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
+{
+    const bool isSave = call.operation.startsWith("SaveEntit");
+    const qint64 last = isSave ? value("select coalesce(max(id), 0) from glucose").toLongLong() : 0;
+    const amf::Answer answer = run(call);
+    if (!isSave)
+        return answer;
+    for (const QVariantMap& row : rows("select id from glucose where id > ?", {last}))
+        store.ids.append(row["id"].toLongLong());
+    const QVariant argument = call.arguments.value(1);
+    const QVariantList records =
+        call.operation == "SaveEntity" ? QVariantList{argument} : amf::itemsOf(argument);
+    for (const QVariant& record : records)
+        if (const qint64 id = amf::membersOf(record).value("id").toLongLong(); id > 0)
+            store.changedIds.append(id);
+    for (const qint64 id : store.ids + store.changedIds)
+        m_lastWriters[id] = &store;
+    return answer;
+}
+
+void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& responder)
+{
+    Store& store = m_stores.emplace_back();
+    store.run = m_run;
+    store.receivedAt = now();
+    const auto answer = [this, call, responder, &store](const amf::Answer& value) {
+        store.answeredAt = now();
+        send(call, value, responder);
+    };
+    // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
+    const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 39) : 100;
+    if (roll < 7) {
+        answer(QVariant(false));
+    } else if (roll < 14) {
+        answer(amf::Fault{"500", "The soak's gateway failed on purpose"});
+    } else if (roll < 26) {
+        // Answers in another order than the calls came.
+        const amf::Answer value = runNoting(call, store);
+        later(pick(20, 1500), [=] { answer(value); });
+    } else if (roll < 30) {
+        later(pick(20, 1500), [this, call, answer, &store] { answer(runNoting(call, store)); });
+    } else if (roll < 35) {
+        responder.drop();
+    } else if (roll < 40) {
+        runNoting(call, store);
+        responder.drop();
+    } else {
+        answer(runNoting(call, store));
+    }
+}
+
+QString ChaosGateway::storyOf(qint64 id) const
+{
+    for (const Store& store : m_stores) {
+        if (!store.ids.contains(id))
+            continue;
+        return QString("id %1 stored with %2 others by run %3 at %4 ms, %5; the run ended at %6 ms")
+            .arg(id)
+            .arg(store.ids.size() - 1)
+            .arg(store.run)
+            .arg(store.receivedAt)
+            .arg(store.answeredAt ? QString("answered at %1 ms").arg(*store.answeredAt)
+                                  : QString("not answered"))
+            .arg(m_runEnds.value(store.run, -1));
+    }
+    return QString("id %1 stored by no call").arg(id);
+}
+
+QString ChaosGateway::lastWriteOf(qint64 id) const
+{
+    const Store* store = m_lastWriters.value(id);
+    if (!store)
+        return QString("id %1 written by no call").arg(id);
+    return QString("id %1 last written by run %2, received at %3 ms, %4; the run ended at %5 ms")
+        .arg(id)
+        .arg(store->run)
+        .arg(store->receivedAt)
+        .arg(store->answeredAt ? QString("answered at %1 ms").arg(*store->answeredAt)
+                               : QString("not answered"))
+        .arg(m_runEnds.value(store->run, -1));
+}
+
+bool ChaosGateway::isUnanswered(const Store& store) const
+{
+    if (!store.answeredAt)
+        return true;
+    const qint64 noted = *store.answeredAt + NOTING_MS;
+    bool isLost = m_runEnds.contains(store.run) && m_runEnds[store.run] < noted;
+    for (const auto& [from, to] : m_awayTimes)
+        isLost = isLost || (from <= *store.answeredAt && to >= store.receivedAt);
+    return isLost;
+}
+
+QSet<qint64> ChaosGateway::unansweredIds() const
+{
+    QSet<qint64> ids;
+    for (const Store& store : m_stores) {
+        if (!store.ids.isEmpty() && isUnanswered(store))
+            for (const qint64 id : store.ids)
+                ids.insert(id);
+    }
+    return ids;
+}
+
+bool ChaosGateway::isLastWriteUnanswered(qint64 id) const
+{
+    const Store* store = m_lastWriters.value(id);
+    return store && isUnanswered(*store);
+}
+
+} // namespace soak

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "support/TestGateway.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <random>
+
+namespace soak {
+
+/// The test gateway gone wild: while chaos is on, it refuses, faults, delays, drops and goes away at random.
+/// It notes each call that stored new readings, and what became of the answer, so that a reading doubled
+/// after a lost answer can be told from one doubled by the device.
+class ChaosGateway : public testsupport::TestGateway {
+public:
+    /// A call that stored readings.
+    struct Store {
+        /// Those that it added.
+        QList<qint64> ids;
+        /// Those that it changed.
+        QList<qint64> changedIds;
+        /// The run of the patient's program that sent it.
+        int run = 0;
+        qint64 receivedAt = 0;
+        /// When the answer went; none when it was dropped.
+        std::optional<qint64> answeredAt;
+    };
+
+    explicit ChaosGateway(quint32 seed);
+
+    void setChaos(bool isOn);
+    /// The run whose calls come in from now on.
+    void setRun(int run) { m_run = run; }
+    /// The run's program has gone, killed or not.
+    void runEnded(int run) { m_runEnds[run] = now(); }
+    /// Whether the answers to calls are still to go, or held calls to run.
+    bool isBusy() const { return m_inFlight > 0; }
+
+    /// The ids of readings whose store's answer may never have reached the device, or have been noted there:
+    /// it was dropped, an outage fell between call and answer, or the run that sent the call ended less than
+    /// two seconds after its answer went (a call held before it was stored may be answered after that).
+    QSet<qint64> unansweredIds() const;
+    /// Whether the reading of that id was last written by a call whose answer may never have reached the
+    /// device, as unansweredIds() has it: a change sent anew after such a call may have been overwritten by
+    /// it.
+    bool isLastWriteUnanswered(qint64 id) const;
+    int outages() const { return m_outages; }
+    /// How the reading of that id was stored, and what became of the answer.
+    QString storyOf(qint64 id) const;
+    /// Which call wrote the reading of that id last, and what became of its answer.
+    QString lastWriteOf(qint64 id) const;
+
+private:
+    void serve(const amf::Call& call, const gateway::Responder& responder) override;
+    /// Runs the call, noting the readings that it stores.
+    amf::Answer runNoting(const amf::Call& call, Store& store);
+    void later(int milliseconds, const std::function<void()>& work);
+    void maybeGoAway();
+    qint64 now() const { return m_clock.elapsed(); }
+    int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+
+    std::mt19937 m_random;
+    QElapsedTimer m_clock;
+    QTimer m_outageTimer;
+    bool m_isChaos = false;
+    int m_chaosLevel = 0;
+    bool m_isAway = false;
+    int m_outages = 0;
+    int m_run = 0;
+    int m_inFlight = 0;
+    bool isUnanswered(const Store& store) const;
+
+    std::list<Store> m_stores;
+    QHash<qint64, const Store*> m_lastWriters;
+    QList<std::pair<qint64, qint64>> m_awayTimes;
+    QHash<int, qint64> m_runEnds;
+};
+
+} // namespace soak

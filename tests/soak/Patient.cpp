@@ -1,0 +1,402 @@
+#include "soak/Patient.h"
+
+#include "app/Halvena.h"
+#include "app/Main.h"
+#include "app/framework/RecordSaver.h"
+#include "app/model/Const.h"
+#include "app/model/Glucose.h"
+#include "app/model/User.h"
+#include "app/view/bluetooth/LifeScanUltraMini.h"
+#include "app/view/databasemaintenance/AutoSyncCloudManager.h"
+#include "app/view/databasemaintenance/BackupRestoreManager.h"
+#include "app/view/databasemaintenance/Documents.h"
+#include "app/view/databasemaintenance/ReadMeterManager.h"
+#include "app/view/databasemaintenance/SyncronizeCloudManager.h"
+#include "app/view/glucose/GlucoseManager.h"
+#include "app/view/meal/MealManager.h"
+#include "app/view/user/food/FoodManager.h"
+#include "framework/datamanager/xml/XMLLoader.h"
+#include "mobileframework/displayobject/PopUp.h"
+#include "mobileframework/view/WaitView.h"
+#include "platform/Clock.h"
+#include "sqlite/Connection.h"
+#include "sqlite/SQLError.h"
+#include "sqlite/SQLiteManager.h"
+#include "support/TestApplication.h"
+#include "support/TestDevice.h"
+#include "support/TestGateway.h"
+#include "support/TestWindow.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <random>
+
+using app::Glucose;
+using platform::Clock;
+using sqlite::SQLiteManager;
+using testsupport::TestApplication;
+
+namespace soak {
+namespace {
+
+/// The day on which the patient's readings of the seed begin.
+const QDate FIRST_DAY(2025, 3, 1);
+
+void tell(const QString& line)
+{
+    const QByteArray bytes = (line + '\n').toUtf8();
+    // One write for the line, so that a kill leaves no part of it behind another.
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+QString valuesOf(const Glucose& reading)
+{
+    const QJsonObject values{{"value", reading.value()},
+                             {"carbohydrates", reading.carbohydrates()},
+                             {"insulineunits", reading.insulineunits()},
+                             {"postprandial", reading.postprandial()},
+                             {"notes", reading.notes()}};
+    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+}
+
+/// Plays one run of a patient's day, chosen by the seed and the run's number.
+class Day : public QObject {
+public:
+    Day(const PatientRun& run, platform::SimulatedDevice& device)
+        : m_run(run)
+        , m_device(device)
+        , m_random(run.seed * 7919u + static_cast<quint32>(run.run))
+        , m_moment(FIRST_DAY.addDays(10 * run.run).startOfDay().addSecs(6 * 3600))
+    {
+    }
+
+    void play(testsupport::TestWindow& window)
+    {
+        for (int action = 0; action < m_run.actions; ++action) {
+            playOne();
+            QTest::qWait(pick(0, 250));
+            closePopups();
+        }
+        // Lets the uploads under way end, as the patient would who waits a while.
+        QTest::qWait(pick(0, 2000));
+        window.settle();
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    double tenths(int low, int high) { return pick(low * 10, high * 10) / 10.0; }
+
+    void playOne()
+    {
+        struct Action {
+            int weight;
+            const char* name;
+            void (Day::*play)();
+        };
+        static constexpr Action actions[] = {
+            {25, "add", &Day::add},
+            {5, "meter read", &Day::readMeter},
+            {20, "edit", &Day::edit},
+            {10, "meal", &Day::meal},
+            {5, "import", &Day::import},
+            {10, "upload", &Day::upload},
+            {5, "synchronisation", &Day::synchronise},
+            {4, "backup", &Day::backUp},
+            {8, "broken database", &Day::breakDatabase},
+            {8, "mended database", &Day::mendDatabase},
+        };
+        int roll = pick(0, 99);
+        for (const Action& action : actions) {
+            if ((roll -= action.weight) < 0) {
+                qInfo("soak: %s at %s", action.name, qPrintable(m_moment.toString(Qt::ISODate)));
+                (this->*action.play)();
+                return;
+            }
+        }
+    }
+
+    void upload() { app::AutoSyncCloudManager::instance()->execute(); }
+    void synchronise()
+    {
+        auto* manager = app::SyncronizeCloudManager::instance();
+        connect(
+            manager, &app::SyncronizeCloudManager::finished, this,
+            [](bool succeeded) { qInfo("soak: synchronisation %s", succeeded ? "succeeded" : "failed"); },
+            Qt::SingleShotConnection);
+        manager->execute();
+    }
+    void backUp() { app::BackupRestoreManager::backup(); }
+    void mendDatabase() { Q_UNUSED(sqlite::errorOf(&TestApplication::mendDatabase)) }
+
+    /// The next moment of the patient's day, thirteen minutes on, so that no reading is recent to another.
+    void advanceClock()
+    {
+        m_moment = m_moment.addSecs(13 * 60);
+        Clock::set(m_moment);
+    }
+
+    void fill(Glucose& reading)
+    {
+        reading.setValue(tenths(40, 400));
+        reading.setCarbohydrates(tenths(0, 120));
+        reading.setInsulineunits(tenths(0, 20));
+        reading.setPostprandial(pick(0, 1));
+        reading.setNotes(pick(0, 3) == 0 ? QString()
+                                         : QString("soak %1 note %2").arg(m_run.seed).arg(pick(0, 999)));
+    }
+
+    int attempt(const Glucose& reading)
+    {
+        const int number = ++m_attempts;
+        tell(QString("attempt %1 %2 %3 %4")
+                 .arg(number)
+                 .arg(reading.date(), reading.time(), valuesOf(reading)));
+        return number;
+    }
+
+    void save(const std::shared_ptr<Glucose>& reading)
+    {
+        const int number = attempt(*reading);
+        app::RecordSaver::save(reading, this, [number](bool isStored) {
+            tell(QString(isStored ? "confirmed %1" : "failed %1").arg(number));
+        });
+    }
+
+    void add()
+    {
+        advanceClock();
+        auto reading = std::make_shared<Glucose>();
+        reading->markAsAdded();
+        reading->setDateAS(m_moment.date());
+        reading->setTimeAS(m_moment.time());
+        fill(*reading);
+        save(reading);
+    }
+
+    void edit()
+    {
+        framework::EntityListPtr rows;
+        const QString error = sqlite::errorOf([&] {
+            rows = SQLiteManager::getEntitiesFromSQL(Glucose::staticType(),
+                                                     "select rowid, * from Glucose order by rowid");
+        });
+        if (!error.isNull() || !rows->haveEntities())
+            return;
+        const auto readings = rows->as<Glucose>();
+        const auto reading = readings[pick(0, static_cast<int>(readings.size()) - 1)];
+        fill(*reading);
+        reading->markAsModified();
+        save(reading);
+    }
+
+    /// The meal wizard's save, from its reading and its foods.
+    void meal()
+    {
+        advanceClock();
+        auto* readings = new app::GlucoseManager(this);
+        const QString error = sqlite::errorOf([&] { readings->loadFromLast10Minutes(); });
+        const auto reading = framework::entityCast<Glucose>(readings->entity());
+        if (!error.isNull() || !reading) {
+            readings->deleteLater();
+            return;
+        }
+        reading->setDateAS(m_moment.date());
+        reading->setTimeAS(m_moment.time());
+        reading->setValue(tenths(40, 400));
+        reading->setPostprandial(0);
+        auto* wizard = new app::wizard::MealManager(this);
+        wizard->setGlucoseManager(readings);
+        wizard->setFoods(tenths(0, 150), tenths(0, 15));
+        reading->setInsulineunits(wizard->totalUnits());
+        const int number = attempt(*reading);
+        connect(wizard, &app::wizard::MealManager::finished, this, [=] {
+            tell(QString("confirmed %1").arg(number));
+            wizard->deleteLater();
+            readings->deleteLater();
+        });
+        connect(wizard, &app::wizard::MealManager::savingChanged, this, [=] {
+            if (wizard->isSaving())
+                return;
+            tell(QString("failed %1").arg(number));
+            wizard->deleteLater();
+            readings->deleteLater();
+        });
+        wizard->save();
+    }
+
+    /// Puts readings of a later day into the other meter program's file, and imports them.
+    void import()
+    {
+        const QDate day = m_moment.date().addDays(1 + ++m_imports);
+        const QString file = app::Documents::meterFile();
+        app::Documents::makeFolderOf(file);
+        const QString error = sqlite::errorOf([&] {
+            sqlite::Connection meter(file);
+            meter.execute("create table if not exists resultdata "
+                          "(test_date, test_time, measurement_value, date, notes)");
+            meter.execute("delete from resultdata");
+            for (int count = pick(1, 3), index = 0; index < count; ++index) {
+                const QDateTime taken = day.startOfDay().addSecs(3600 * (7 + 4 * index) + 60 * pick(0, 59));
+                meter.execute("insert into resultdata values (?, ?, ?, null, ?)",
+                              {taken.toMSecsSinceEpoch(), taken.time().toString("HH:mm"), pick(40, 400),
+                               pick(0, 1) ? "A" : "B"});
+            }
+        });
+        if (!error.isNull())
+            return;
+
+        int last = 0;
+        if (sqlite::errorOf([&] {
+                last = TestApplication::value("select max(rowid) from Glucose").toInt();
+            }).isNull()
+            && app::ReadMeterManager::read() > 0)
+            tellImported(last);
+    }
+
+    /// The meter takes a reading now, and the application reads the meter, over a link that may fail.
+    void readMeter()
+    {
+        using Fault = platform::SimulatedMeter::Fault;
+        advanceClock();
+        app::User::current()->setGlucosemeter(platform::SimulatedMeter::NAME);
+        platform::SimulatedMeter& meter = m_device.bluetooth().meter;
+        if (!meter.addRecord(m_moment, pick(40, 400)))
+            return;
+        static constexpr Fault faults[] = {Fault::None, Fault::None, Fault::None, Fault::Corrupt,
+                                           Fault::Truncated};
+        meter.fault = faults[pick(0, 4)];
+        int last = 0;
+        if (!sqlite::errorOf([&] {
+                 last = TestApplication::value("select max(rowid) from Glucose").toInt();
+             }).isNull())
+            return;
+        auto* driver = new app::LifeScanUltraMini(this);
+        connect(driver, &app::LifeScanUltraMini::getDataCompleted, this, [this, driver, last] {
+            tellImported(last);
+            driver->deleteLater();
+        });
+        // A read that breaks off stores nothing; the driver goes once it has had its time.
+        QTimer::singleShot(std::chrono::seconds(12), driver, [driver, &meter] {
+            meter.fault = Fault::None;
+            driver->deleteLater();
+        });
+        driver->loadData();
+    }
+
+    /// Readings stored by an import are confirmed by its count; they are those of the new rows.
+    void tellImported(int lastRowid)
+    {
+        const QString error = sqlite::errorOf([&] {
+            const auto rows = SQLiteManager::getEntitiesFromSQL(
+                Glucose::staticType(), "select rowid, * from Glucose where rowid > ?", {lastRowid});
+            for (const auto& reading : rows->as<Glucose>())
+                tell(QString("confirmed %1").arg(attempt(*reading)));
+            qInfo("soak: %d readings stored", static_cast<int>(rows->length()));
+        });
+        if (!error.isNull())
+            tell("note the imported readings could not be read: " + error);
+    }
+
+    /// Makes every statement of a kind on the readings fail, as a full disk would, until it is mended.
+    void breakDatabase()
+    {
+        static const char* const statements[] = {"insert", "update", "delete"};
+        const char* const statement = statements[pick(0, 2)];
+        const QString error = sqlite::errorOf([&] { TestApplication::breakDatabase(statement, "Glucose"); });
+        // The same trigger twice is refused, which is as good.
+        qInfo("soak: broke %s %s", statement, qPrintable(error));
+    }
+
+    void closePopups()
+    {
+        while (mobileframework::Dialog* popup = mobileframework::PopUp::top()) {
+            // A synchronisation under way keeps its wait popup, as the patient cannot close it.
+            if (qobject_cast<mobileframework::WaitView*>(popup))
+                break;
+            popup->close();
+        }
+    }
+
+    PatientRun m_run;
+    platform::SimulatedDevice& m_device;
+    std::mt19937 m_random;
+    QDateTime m_moment;
+    int m_attempts = 0;
+    int m_imports = 0;
+};
+
+bool isSignedIn()
+{
+    return app::Halvena::instance() && app::Halvena::instance()->currentState() != app::Halvena::STATE_LOGIN
+           && app::Halvena::instance()->isActive() && app::FoodManager::getInstance()->entities();
+}
+
+bool signIn(testsupport::TestWindow& window)
+{
+    window.waitFor([&] { return isSignedIn() || window.find("txtUsername"); }, "the login or the menus");
+    if (!isSignedIn()) {
+        window.enter("txtUsername", testsupport::TestGateway::USER_NAME);
+        window.enter("txtPassword", testsupport::TestGateway::PASSWORD);
+        if (!window.property("rememberData", "checked").toBool())
+            window.tap("rememberData");
+        window.tap("login");
+    }
+    return window.waitFor(isSignedIn, "the menus");
+}
+
+/// One clean upload of what is pending, then every row of the device.
+void finish()
+{
+    tell("database " + sqlite::Connection::fileOf(app::Const::DATABASE));
+    tell("backup " + app::Documents::backupFile());
+    QSignalSpy finished(app::AutoSyncCloudManager::instance(), &app::AutoSyncCloudManager::finished);
+    app::AutoSyncCloudManager::instance()->execute();
+    if (!finished.wait(60'000))
+        tell("note the upload did not end");
+    const QString error = sqlite::errorOf([] {
+        tell("pending "
+             + TestApplication::value("select count(*) from Glucose where mobileentitystate > 1").toString());
+        const auto rows = SQLiteManager::getEntitiesFromSQL(Glucose::staticType(),
+                                                            "select rowid, * from Glucose order by rowid");
+        for (const auto& reading : rows->as<Glucose>())
+            tell(QString("reading %1 %2 %3 %4")
+                     .arg(reading->date(), reading->time())
+                     .arg(reading->mobileentitystate())
+                     .arg(valuesOf(*reading)));
+    });
+    if (!error.isNull())
+        tell("note the readings could not be read: " + error);
+}
+
+} // namespace
+
+int runPatient(const PatientRun& run)
+{
+    testsupport::TestWindow::prepare();
+    testsupport::TestDevice device({.dataDir = run.dataFolder, .configFile = run.configFile});
+    auto main = std::make_unique<app::Main>();
+    testsupport::TestWindow window(*main);
+    if (!window.waitFor([&] { return framework::XMLLoader::getXML() || window.hasPopup(); }, "the start-up")
+        || !signIn(window)) {
+        tell("note the patient could not sign in");
+        return EXIT_FAILURE;
+    }
+    tell("ready");
+    if (run.isFinal) {
+        finish();
+    } else {
+        Day day(run, *device);
+        day.play(window);
+    }
+    tell("end");
+    window.settle();
+    return EXIT_SUCCESS;
+}
+
+} // namespace soak
