@@ -5,6 +5,7 @@ import Halvena.Controls
 // Every colour, type size and distance of the application. Sizes are pixels of the running density class.
 // Picture manifests name these colours too.
 QtObject {
+    // Dark enough to read as text on a pressed row or button (ThemeTest holds every pair to 4.5 to 1).
     readonly property color accent: "#006C62"
     readonly property color accentPressed: "#00574F"
     readonly property color accentSoft: "#DCF0ED"
