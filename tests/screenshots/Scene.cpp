@@ -1,7 +1,11 @@
 #include "screenshots/Scene.h"
 
+#include "support/Reach.h"
+
 #include "app/framework/LocaleManager.h"
 #include "framework/locale/LocaleManager.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -34,6 +38,12 @@ std::unique_ptr<testsupport::TestApplication> Stage::logIn() const
 void Stage::shoot(testsupport::TestWindow& window, const QString& name) const
 {
     save(window.grab(), name);
+    // Every control that a finger can tap is large enough and named for a screen reader. Only the topmost
+    // popup takes taps while it is open.
+    QQuickItem* root = window.hasPopup() ? mobileframework::PopUp::top() : window.window()->contentItem();
+    const QString shot = QFileInfo(basePath).fileName() + (name.isEmpty() ? "" : "-" + name);
+    for (const QString& shortfall : testsupport::shortfallsOfReach(root))
+        qWarning("Out of reach in %s: %s", qPrintable(shot), qPrintable(shortfall));
 }
 
 void Stage::save(const QImage& picture, const QString& name) const

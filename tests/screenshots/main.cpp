@@ -3,6 +3,7 @@
 #include "app/framework/LocaleManager.h"
 #include "platform/desktop/DeviceOptions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     qputenv("QT_QUICK_BACKEND", "software");
     mobileframework::ApplicationWindow::prepareProcess();
     const QApplication application(argc, argv);
+    // As a screen reader would have it, so that every control names itself as it does for one.
+    QAccessible::setActive(true);
 
     QCommandLineParser options;
     options.setApplicationDescription("Renders scenes to PNG files. Scenes: "

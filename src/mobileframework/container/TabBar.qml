@@ -33,6 +33,7 @@ Rectangle {
                 text: modelData.label
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.PageTab
+                Accessible.name: text
                 onClicked: bar.tabs.selectedIndex = index
 
                 background: Rectangle {

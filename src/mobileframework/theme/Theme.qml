@@ -5,7 +5,8 @@ import Halvena.Controls
 // Every colour, type size and distance of the application. Sizes are pixels of the running density class.
 // Picture manifests name these colours too.
 QtObject {
-    readonly property color accent: "#00756A"
+    // Dark enough to read as text on a pressed row or button (ThemeTest holds every pair to 4.5 to 1).
+    readonly property color accent: "#006C62"
     readonly property color accentPressed: "#00574F"
     readonly property color accentSoft: "#DCF0ED"
     readonly property color accentSoftPressed: "#BFE2DD"
@@ -25,7 +26,7 @@ QtObject {
     readonly property color textSecondary: "#4A6064"
     readonly property color outline: "#7B9094"
     readonly property color divider: "#DAE4E5"
-    readonly property color pressed: "#1F00756A"
+    readonly property color pressed: "#1F006C62"
     readonly property color scrim: "#8014282B"
     readonly property color shadow: "#0A14282B"
     readonly property real disabledOpacity: 0.4

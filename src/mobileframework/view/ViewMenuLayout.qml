@@ -39,6 +39,7 @@ ViewMenu {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: menu.cellWidth
+                    Accessible.name: text
                     onClicked: menu.choose(modelData)
 
                     background: Rectangle {

@@ -26,8 +26,8 @@ constexpr char FORM[] = R"(
         Card {
             SpinnerListContainer {
                 Layout.fillWidth: true
-                SpinnerList { model: 24; selectedIndex: 8 }
-                SpinnerList { model: ["AM", "PM"] }
+                SpinnerList { model: 24; selectedIndex: 8; Accessible.name: "Hour" }
+                SpinnerList { model: ["AM", "PM"]; Accessible.name: "AM or PM" }
             }
         }
     })";
@@ -50,7 +50,7 @@ constexpr char CHOICES[] = R"(
                 ToggleSwitch { selectedLabel: "Yes"; unselectedLabel: "No"; selected: true }
                 ToggleSwitch { selectedLabel: "Rapid-acting"; unselectedLabel: "Long-acting" }
             }
-            HSlider { value: 4 }
+            HSlider { value: 4; Accessible.name: "Portions" }
             HTMLLabel { htmlText: "Next site: <b>left thigh</b>" }
         }
         RowLayout {

@@ -16,7 +16,7 @@ constexpr char FIELDS[] = R"(
                 FormItem {
                     label: "Day and time"
                     DateInput { objectName: "date"; date: new Date(2025, 8, 28, 12) }
-                    TimeInput { objectName: "time"; time: new Date(2025, 8, 28, 20, 5); use12HTimeSet: true }
+                    TimeInput { objectName: "time"; time: new Date(2025, 8, 28, 20, 5); use12HTimeSet: true; Accessible.name: "Time" }
                 }
                 FormItem { label: "Glucose"; IntegerInput { objectName: "whole"; number: 112 } Label { text: "mg/dl" } }
                 FormItem { label: "Correction"; NumberInput { objectName: "decimal"; number: -2.5; allowNegative: true } }

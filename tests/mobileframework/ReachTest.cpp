@@ -1,0 +1,56 @@
+#include "support/Reach.h"
+#include "support/TestWindow.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using testsupport::TestWindow;
+
+class ReachTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    // What the screenshot scenes hold every shown control to.
+    void controlsOutOfReachAreNamed_data()
+    {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("a low button") << R"(Button { objectName: "go"; text: "Go"; height: Theme.dp(40) })"
+                                      << QStringList{R"("go" (Button, 88x40) is less than 48 pixels across)"};
+        QTest::newRow("a nameless tap area")
+            << R"(MouseArea { objectName: "area"; width: 60; height: 60; onClicked: {} })"
+            << QStringList{R"("area" (QQuickMouseArea, 60x60) has no accessible name)"};
+        QTest::newRow("a small area that only blocks taps")
+            << "MouseArea { width: 10; height: 10 }" << QStringList{};
+        QTest::newRow("an area that takes no taps")
+            << "MouseArea { width: 10; height: 10; enabled: false; onClicked: {} }" << QStringList{};
+        QTest::newRow("a disabled button")
+            << R"(Button { text: "Go"; height: 10; enabled: false })" << QStringList{};
+        QTest::newRow("a field named by its caption")
+            << R"(Form { width: 300; FormItem { label: "Glucose"; TextInput { objectName: "value" } } })"
+            << QStringList{};
+        QTest::newRow("a field without a name")
+            << R"(Column { TextInput { objectName: "value" } })"
+            << QStringList{R"("value" (TextInput, 160x48) has no accessible name)"};
+        QTest::newRow("a picker's field, named by its caption")
+            << R"(Form { width: 300; FormItem { label: "Time"; TimeInput {} } })" << QStringList{};
+        QTest::newRow("tabs, as low as their bar") << R"(TabbedViewNavigator {
+                   anchors.fill: parent
+                   ViewNavigator { label: "Reading" }
+                   ViewNavigator { label: "Notes" }
+               })" << QStringList{};
+    }
+
+    void controlsOutOfReachAreNamed()
+    {
+        QFETCH(QString, qml);
+        QFETCH(QStringList, faults);
+        TestWindow window;
+        window.load(qml);
+        QCOMPARE(testsupport::shortfallsOfReach(window.window()->contentItem()), faults);
+    }
+};
+
+QTEST_MAIN(ReachTest)
+#include "ReachTest.moc"
