@@ -46,6 +46,8 @@ namespace {
 
 /// The day on which the patient's readings of the seed begin.
 const QDate FIRST_DAY(2025, 3, 1);
+constexpr qint64 DAYS_A_RUN = 10;
+constexpr qint64 MINUTE = 60;
 
 void tell(const QString& line)
 {
@@ -72,7 +74,7 @@ public:
         : m_run(run)
         , m_device(device)
         , m_random(run.seed * 7919u + static_cast<quint32>(run.run))
-        , m_moment(FIRST_DAY.addDays(10 * run.run).startOfDay().addSecs(6 * 3600))
+        , m_moment(FIRST_DAY.addDays(DAYS_A_RUN * run.run).startOfDay().addSecs(MINUTE * 60 * 6))
     {
     }
 
@@ -137,7 +139,7 @@ private:
     /// The next moment of the patient's day, thirteen minutes on, so that no reading is recent to another.
     void advanceClock()
     {
-        m_moment = m_moment.addSecs(13 * 60);
+        m_moment = m_moment.addSecs(13 * MINUTE);
         Clock::set(m_moment);
     }
 
@@ -189,7 +191,7 @@ private:
         if (!error.isNull() || !rows->haveEntities())
             return;
         const auto readings = rows->as<Glucose>();
-        const auto reading = readings[pick(0, static_cast<int>(readings.size()) - 1)];
+        const auto& reading = readings[pick(0, static_cast<int>(readings.size()) - 1)];
         fill(*reading);
         reading->markAsModified();
         save(reading);

@@ -14,6 +14,7 @@ namespace {
 constexpr int MONTHS = 3;
 /// How many minutes a reading may come before or after its habit's time.
 constexpr int LATITUDE = 25;
+constexpr qint64 SECONDS_A_MINUTE = 60;
 
 /// A moment of the day at which the patient measures.
 struct Habit {
@@ -57,9 +58,10 @@ public:
             for (const Habit& habit : HABITS) {
                 // A habit that may have had its reading by then has none more on that day.
                 const QDateTime usual(day, QTime(habit.hour, habit.minute));
-                const QDateTime moment = usual.addSecs(60 * m_random.bounded(-LATITUDE, LATITUDE + 1));
-                if (m_random.bounded(100) < habit.percentOfDays && usual.addSecs(-60 * LATITUDE) > since
-                    && moment <= now)
+                const QDateTime moment =
+                    usual.addSecs(SECONDS_A_MINUTE * m_random.bounded(-LATITUDE, LATITUDE + 1));
+                if (m_random.bounded(100) < habit.percentOfDays
+                    && usual.addSecs(-SECONDS_A_MINUTE * LATITUDE) > since && moment <= now)
                     m_database.insert("glucose", reading(habit, day, moment.time(), dayFactor));
             }
         }
