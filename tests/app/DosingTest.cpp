@@ -133,6 +133,20 @@ private slots:
         QTRY_VERIFY(app->findText("Alimento: Apple"));
     }
 
+    void onAShortWideScreenTheFoodsHaveTheirWholeColumn()
+    {
+        TestApplication app({.dpi = 120, .landscape = true});
+        openCalculator(app);
+        const QRectF list = app->rectOf(app->item("lstCH"));
+        const QRectF search = app->rectOf(app->item("txtSearch"));
+        QVERIFY(list.height() > 0.7 * app->window()->height());
+        QCOMPARE_LE(list.top(), app->rectOf(app->item("totalCarbohydrates")).top());
+        QCOMPARE_GE(search.left(), list.right());
+        QCOMPARE_LE(search.bottom(), app->window()->height());
+        QCOMPARE_GE(search.top(), app->rectOf(app->item("quantity")).bottom());
+        QCOMPARE_LE(app->rectOf(app->item("totalInsuline")).right(), app->window()->width());
+    }
+
     void stackedCalculatorsKeepTheirOwnQuantitiesAndSearches()
     {
         TestApplication app({.kind = TABLET, .landscape = true});

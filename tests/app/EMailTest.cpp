@@ -1,6 +1,7 @@
 #include "app/model/User.h"
 #include "framework/datamanager/cloud/RemoteService.h"
 #include "mobileframework/view/ErrorView.h"
+#include "mobileframework/view/Message.h"
 #include "mobileframework/view/WaitView.h"
 #include "platform/BuildSettings.h"
 #include "support/TestApplication.h"
@@ -102,7 +103,12 @@ private slots:
             QCOMPARE(send(app), qtTrId("emailmanager.send.fail"));
         }
         app.gateway.once("Send").dropBeforeStoring();
-        QCOMPARE(send(app), qtTrId("emailmanager.send.connectionfail"));
+        app->tap("save");
+        // The care service's answers are titled like the screen.
+        const auto* message = app->waitForPopup<mobileframework::Message>();
+        QVERIFY(message);
+        QCOMPARE(message->property("title").toString(), qtTrId("menu.mail"));
+        QCOMPARE(app->takeMessage(), qtTrId("emailmanager.send.connectionfail"));
 
         app.rows("alter table Glucose rename to Elsewhere");
         app->tap("save");

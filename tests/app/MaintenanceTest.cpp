@@ -289,6 +289,21 @@ private slots:
         QCOMPARE(local(), "1");
     }
 
+    void everyTileIsWithinReachOnASmallPhoneOnItsSide()
+    {
+        // There the export tile's centre falls on the window's bottom edge.
+        Maintenance app({.dpi = 120, .landscape = true});
+        QCOMPARE(app.run("csv"), qtTrId("exportmanager.writefile.successful"));
+        QQuickItem* usb = app->item("usb");
+        QVERIFY(app->rectOf(usb).bottom() > app->window()->height());
+        // The patient's own swipe brings the last tile whole into the window.
+        const int middle = app->window()->width() / 2;
+        app->drag(QPoint(middle, app->window()->height() - 10), QPoint(middle, 60));
+        QTRY_VERIFY(app->rectOf(usb).bottom() <= app->window()->height());
+        QVERIFY(app->rectOf(usb).top() >= app->rectOf(app->item("csv")).bottom());
+        QVERIFY(!app.run("usb").isEmpty());
+    }
+
     void anExportHoldsEveryReadingAsOneRecord()
     {
         Maintenance app;

@@ -2,6 +2,7 @@
 #include "app/view/bluetooth/BluetoothManager.h"
 #include "app/view/bluetooth/GlucoseAutoReaderManager.h"
 #include "app/view/bluetooth/LifeScanUltraMini.h"
+#include "mobileframework/view/Message.h"
 #include "sqlite/parameters/Parameter.h"
 #include "support/TestApplication.h"
 
@@ -195,6 +196,9 @@ private slots:
             bench.link.meter.fault = fault;
             bench.driver->loadData();
             QTRY_VERIFY_WITH_TIMEOUT(!bench.driver->isReading(), 20'000);
+            auto* message = bench->waitForPopup<mobileframework::Message>();
+            QVERIFY(message);
+            QCOMPARE(message->property("title").toString(), qtTrId("glucoseeditview.readmeter"));
             QCOMPARE(bench->takeMessage(), qtTrId("bluetoothmanager.connectionfail"));
             QVERIFY(!bench->hasPopup() && !bench.link.isConnected());
         }

@@ -278,8 +278,15 @@ QString TestWindow::takeText(Dialog* popup)
 void TestWindow::scrollTo(QQuickItem* item)
 {
     settle();
+    // The tap lands on the rounded centre, and a pixel on a flickable's bottom or right edge already lies
+    // outside it (and, for one that ends with the window, outside the window).
+    const auto shows = [](const QQuickItem* outer, QPoint point) {
+        const QRectF area = rectOf(outer);
+        return point.x() >= area.left() && point.x() < area.right() && point.y() >= area.top()
+               && point.y() < area.bottom();
+    };
     for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
-        if (!outer->inherits("QQuickFlickable") || rectOf(outer).contains(centerOf(item)))
+        if (!outer->inherits("QQuickFlickable") || shows(outer, centerOf(item)))
             continue;
         const qreal below = rectOf(item).bottom() - rectOf(outer).bottom();
         const qreal distance = below > 0 ? below : rectOf(item).top() - rectOf(outer).top();

@@ -109,7 +109,7 @@ void BluetoothManager::close()
 void BluetoothManager::showConnectionFail()
 {
     if (link().showErrors)
-        Message::showKey("bluetoothmanager.connectionfail");
+        Message::showKey("bluetoothmanager.connectionfail", "glucoseeditview.readmeter");
 }
 
 void BluetoothManager::startService(const QString& deviceName, const QString& data, const QString& format,

@@ -12,6 +12,8 @@ CalculatorCH {
     readonly property int gap: bothLists ? Theme.space : Theme.spaceSmall
     readonly property int columnWidth: wide ? (width - 3 * gap) / 2 : width - 2 * gap
     readonly property bool chosenInstead: !bothLists && chosenButton.checked
+    // On a short wide screen the search stands under the slider, so that the list has its whole column.
+    readonly property bool searchBeside: wide && !bothLists
 
     // The soft keyboard would cover the slider.
     onSelectionChanged: {
@@ -30,8 +32,9 @@ CalculatorCH {
 
     RowLayout {
         id: searchRow
-        x: panel.gap
-        y: panel.gap + (panel.wide ? 0 : totals.y + totals.height)
+        x: panel.searchBeside ? totals.x : panel.gap
+        y: panel.searchBeside ? quantity.y + quantity.height + panel.gap
+                              : panel.gap + (panel.wide ? 0 : totals.y + totals.height)
         width: panel.columnWidth
         spacing: Theme.spaceSmall
 
@@ -77,7 +80,7 @@ CalculatorCH {
         id: lstCH
         objectName: "lstCH"
         x: panel.gap
-        y: searchRow.y + searchRow.height + panel.gap
+        y: panel.searchBeside ? panel.gap : searchRow.y + searchRow.height + panel.gap
         width: panel.columnWidth
         height: (panel.wide ? panel.height : panel.bothLists ? lstSelectedCH.y : quantity.y) - panel.gap - y
         visible: !panel.chosenInstead
