@@ -50,6 +50,44 @@ private slots:
         window.load(qml);
         QCOMPARE(testsupport::shortfallsOfReach(window.window()->contentItem()), faults);
     }
+
+    void textsThatCannotBeReadAreNamed_data()
+    {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("a text that fits") << R"(Label { text: "Glucose" })" << QStringList{};
+        QTest::newRow("an elided text")
+            << R"(Label { text: "Carbohydrates"; width: 30; wrapMode: Text.NoWrap; elide: Text.ElideRight })"
+            << QStringList{R"("Carbohydrates" (Label) is elided)"};
+        QTest::newRow("a word broken across lines")
+            << R"(Label { text: "Total carbohydrates"; width: 50 })"
+            << QStringList{R"("Total carbohydrates" (Label) breaks "carbohydrates")"};
+        QTest::newRow("a text cut by its box")
+            << R"(Item { width: 30; height: 40; clip: true; Label { text: "Carbohydrates" } })"
+            << QStringList{R"("Carbohydrates" (Label) is cut off)"};
+        QTest::newRow("a text past the window")
+            << R"(Label { x: parent.width - 20; text: "Carbohydrates" })"
+            << QStringList{R"("Carbohydrates" (Label) is cut off)"};
+        QTest::newRow("a text scrolled half out of a list") << R"(Flickable {
+                   width: 100; height: 30; clip: true; contentHeight: 100
+                   Label { y: 20; text: "Apple" }
+               })" << QStringList{};
+        QTest::newRow("a value wider than its field")
+            << R"(TextInput { objectName: "value"; text: "123456789012345678901234567890" })"
+            << QStringList{R"("123456789012345678901234567890" (TextInput) is wider than its field)"};
+        QTest::newRow("texts on one another")
+            << R"(Item { Label { text: "Apple" } Label { x: 10; text: "Pear" } })"
+            << QStringList{R"("Apple" (Label) overlaps "Pear" (Label))"};
+    }
+
+    void textsThatCannotBeReadAreNamed()
+    {
+        QFETCH(QString, qml);
+        QFETCH(QStringList, faults);
+        TestWindow window;
+        window.load(qml);
+        QCOMPARE(testsupport::shortfallsOfText(window.window()->contentItem()), faults);
+    }
 };
 
 QTEST_MAIN(ReachTest)

@@ -3,6 +3,9 @@
 #include <QQmlComponent>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using testsupport::TestWindow;
 
 namespace {
@@ -19,7 +22,8 @@ double luminance(const QColor& colour)
 
 double contrast(const QColor& one, const QColor& other)
 {
-    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    // The list form returns values; the pair form would return references to the two temporaries.
+    const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 

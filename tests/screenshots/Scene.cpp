@@ -44,6 +44,8 @@ void Stage::shoot(testsupport::TestWindow& window, const QString& name) const
     const QString shot = QFileInfo(basePath).fileName() + (name.isEmpty() ? "" : "-" + name);
     for (const QString& shortfall : testsupport::shortfallsOfReach(root))
         qWarning("Out of reach in %s: %s", qPrintable(shot), qPrintable(shortfall));
+    for (const QString& shortfall : testsupport::shortfallsOfText(root))
+        qWarning("Unreadable in %s: %s", qPrintable(shot), qPrintable(shortfall));
 }
 
 void Stage::save(const QImage& picture, const QString& name) const

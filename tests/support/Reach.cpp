@@ -4,6 +4,7 @@
 #include "support/TestWindow.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -120,7 +121,89 @@ void collect(QQuickItem* item, QList<QQuickItem*>& controls)
         collect(child, controls);
 }
 
+/// A text, with what of its painted lines can be seen.
+struct ShownText {
+    QQuickItem* item;
+    QRectF painted;
+    QRectF seen;
+    bool scrolls;
+};
+
+void collectTexts(QQuickItem* item, QRectF area, bool scrolls, QList<ShownText>& texts)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    const QRectF box = TestWindow::rectOf(item);
+    if (item->clip())
+        area &= box;
+    scrolls = scrolls || item->inherits("QQuickFlickable");
+    const bool text = item->inherits("QQuickText") || item->inherits("QQuickTextInput");
+    if (text && !item->property("text").toString().trimmed().isEmpty()) {
+        const QRectF painted = item->mapRectToScene(item->boundingRect());
+        const QRectF seen = painted & area;
+        if (!seen.isEmpty())
+            texts.append({item, painted, seen, scrolls});
+    }
+    for (QQuickItem* child : item->childItems())
+        collectTexts(child, area, scrolls, texts);
+}
+
+/// The first word of a wrapping text that is wider than its lines.
+QString brokenWord(const QQuickItem* text)
+{
+    // Markup is not what the patient reads.
+    const bool plain = text->property("textFormat").toInt() == 0 || !text->property("text").toString().contains('<');
+    // A text that shrinks to fit is drawn smaller than its font.
+    const bool fixed = text->property("fontSizeMode").toInt() == 0;
+    if (text->property("wrapMode").toInt() == 0 || !plain || !fixed)
+        return {};
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    static const QRegularExpression spaces("\\s+");
+    for (const QString& word : text->property("text").toString().split(spaces, Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > text->width() + 0.5)
+            return word;
+    }
+    return {};
+}
+
+QString describe(const ShownText& text)
+{
+    // A field shows its value as displayed, a password as its dots.
+    const char* shown = text.item->inherits("QQuickTextInput") ? "displayText" : "text";
+    return QString("\"%1\" (%2)").arg(text.item->property(shown).toString().simplified(), pathOf(text.item));
+}
+
 } // namespace
+
+QStringList shortfallsOfText(QQuickItem* root)
+{
+    QList<ShownText> texts;
+    if (root && shown(root))
+        collectTexts(root, QRectF(QPointF(), root->window()->size()), false, texts);
+    QStringList shortfalls;
+    for (const ShownText& text : texts) {
+        // Half a pixel is rounding; more is a letter that the patient cannot read.
+        const QRectF whole = text.painted.adjusted(0.5, 0.5, -0.5, -0.5);
+        if (text.item->inherits("QQuickTextInput")) {
+            // A field scrolls a longer value within itself, and so hides its beginning or its end.
+            if (text.item->property("contentWidth").toReal() > text.item->width() + 0.5)
+                shortfalls.append(describe(text) + " is wider than its field");
+        } else if (text.item->property("truncated").toBool())
+            shortfalls.append(describe(text) + " is elided");
+        else if (const QString word = brokenWord(text.item); !word.isEmpty())
+            shortfalls.append(QString("%1 breaks \"%2\"").arg(describe(text), word));
+        else if (!text.scrolls && !text.seen.contains(whole))
+            shortfalls.append(describe(text) + " is cut off");
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QRectF both = texts[i].seen & texts[j].seen;
+            if (both.width() > 1 && both.height() > 1)
+                shortfalls.append(describe(texts[i]) + " overlaps " + describe(texts[j]));
+        }
+    }
+    return shortfalls;
+}
 
 QStringList shortfallsOfReach(QQuickItem* root)
 {

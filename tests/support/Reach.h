@@ -11,4 +11,8 @@ namespace testsupport {
 /// each, naming the control by its objectName, its path and its size.
 QStringList shortfallsOfReach(QQuickItem* root);
 
+/// What keeps the patient from reading the texts under `root`: each shown text that is elided, that is cut
+/// off by the window or a clipping item although nothing scrolls it into view, or that overlaps another.
+QStringList shortfallsOfText(QQuickItem* root);
+
 } // namespace testsupport

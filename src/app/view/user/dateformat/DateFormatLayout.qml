@@ -14,6 +14,8 @@ DateFormat {
         DynamicGroup {
             id: group
             Layout.fillWidth: true
+            // Beside a tablet's menu a wide window can leave too little room for two cards in a row.
+            horizontal: Window.width > Window.height && width >= 2 * Theme.dp(240)
 
             Card {
                 Layout.preferredWidth: Theme.contentWidth
