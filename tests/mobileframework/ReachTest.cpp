@@ -65,9 +65,8 @@ private slots:
         QTest::newRow("a text cut by its box")
             << R"(Item { width: 30; height: 40; clip: true; Label { text: "Carbohydrates" } })"
             << QStringList{R"("Carbohydrates" (Label) is cut off)"};
-        QTest::newRow("a text past the window")
-            << R"(Label { x: parent.width - 20; text: "Carbohydrates" })"
-            << QStringList{R"("Carbohydrates" (Label) is cut off)"};
+        QTest::newRow("a text past the window") << R"(Label { x: parent.width - 20; text: "Carbohydrates" })"
+                                                << QStringList{R"("Carbohydrates" (Label) is cut off)"};
         QTest::newRow("a text scrolled half out of a list") << R"(Flickable {
                    width: 100; height: 30; clip: true; contentHeight: 100
                    Label { y: 20; text: "Apple" }

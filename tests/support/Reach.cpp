@@ -152,7 +152,8 @@ void collectTexts(QQuickItem* item, QRectF area, bool scrolls, QList<ShownText>&
 QString brokenWord(const QQuickItem* text)
 {
     // Markup is not what the patient reads.
-    const bool plain = text->property("textFormat").toInt() == 0 || !text->property("text").toString().contains('<');
+    const bool plain =
+        text->property("textFormat").toInt() == 0 || !text->property("text").toString().contains('<');
     // A text that shrinks to fit is drawn smaller than its font.
     const bool fixed = text->property("fontSizeMode").toInt() == 0;
     if (text->property("wrapMode").toInt() == 0 || !plain || !fixed)
