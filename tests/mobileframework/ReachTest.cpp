@@ -74,6 +74,12 @@ private slots:
         QTest::newRow("a value wider than its field")
             << R"(TextInput { objectName: "value"; text: "123456789012345678901234567890" })"
             << QStringList{R"("123456789012345678901234567890" (TextInput) is wider than its field)"};
+        QTest::newRow("a list field too narrow for its choice")
+            << R"(ListInput { widthLowRes: 90; text: "Breakfast and lunch" })"
+            << QStringList{R"("Bre…" (ValueFieldFace) is elided)"};
+        QTest::newRow("a list field too narrow for any of its choice")
+            << R"(ListInput { widthLowRes: 50; text: "Breakfast" })"
+            << QStringList{R"("" (ValueFieldFace) is elided)"};
         QTest::newRow("texts on one another")
             << R"(Item { Label { text: "Apple" } Label { x: 10; text: "Pear" } })"
             << QStringList{R"("Apple" (Label) overlaps "Pear" (Label))"};

@@ -138,7 +138,10 @@ void collectTexts(QQuickItem* item, QRectF area, bool scrolls, QList<ShownText>&
         area &= box;
     scrolls = scrolls || item->inherits("QQuickFlickable");
     const bool text = item->inherits("QQuickText") || item->inherits("QQuickTextInput");
-    if (text && !item->property("text").toString().trimmed().isEmpty()) {
+    // A picker field's face may have shortened its value to nothing.
+    const auto* field = item->property("field").value<QObject*>();
+    const QString value = (field ? field : item)->property("text").toString();
+    if (text && !value.trimmed().isEmpty()) {
         const QRectF painted = item->mapRectToScene(item->boundingRect());
         const QRectF seen = painted & area;
         if (!seen.isEmpty())
@@ -189,6 +192,10 @@ QStringList shortfallsOfText(QQuickItem* root)
             // A field scrolls a longer value within itself, and so hides its beginning or its end.
             if (text.item->property("contentWidth").toReal() > text.item->width() + 0.5)
                 shortfalls.append(describe(text) + " is wider than its field");
+            // The face of a picker's field shows its value shortened where it would not fit.
+            const auto* field = text.item->property("field").value<QObject*>();
+            if (field && field->property("text").toString() != text.item->property("text").toString())
+                shortfalls.append(describe(text) + " is elided");
         } else if (text.item->property("truncated").toBool())
             shortfalls.append(describe(text) + " is elided");
         else if (const QString word = brokenWord(text.item); !word.isEmpty())
