@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("a list field too narrow for its choice")
             << R"(ListInput { widthLowRes: 90; text: "Breakfast and lunch" })"
             << QStringList{R"("Bre…" (ValueFieldFace) is elided)"};
-        QTest::newRow("a list field too narrow for any of its choice")
+        QTest::newRow("a list field too narrow to show any of its choice")
             << R"(ListInput { widthLowRes: 50; text: "Breakfast" })"
             << QStringList{R"("" (ValueFieldFace) is elided)"};
         QTest::newRow("texts on one another")

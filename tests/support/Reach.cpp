@@ -124,6 +124,8 @@ void collect(QQuickItem* item, QList<QQuickItem*>& controls)
 /// A text, with what of its painted lines can be seen.
 struct ShownText {
     QQuickItem* item;
+    /// What the text stands for: the value of a picker's field, which its face may show shortened.
+    QString value;
     QRectF painted;
     QRectF seen;
     bool scrolls;
@@ -137,15 +139,14 @@ void collectTexts(QQuickItem* item, QRectF area, bool scrolls, QList<ShownText>&
     if (item->clip())
         area &= box;
     scrolls = scrolls || item->inherits("QQuickFlickable");
-    const bool text = item->inherits("QQuickText") || item->inherits("QQuickTextInput");
-    // A picker field's face may have shortened its value to nothing.
-    const auto* field = item->property("field").value<QObject*>();
-    const QString value = (field ? field : item)->property("text").toString();
-    if (text && !value.trimmed().isEmpty()) {
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+        // A picker field's face may have shortened its value to nothing.
+        const auto* field = item->property("field").value<QObject*>();
+        const QString value = (field ? field : item)->property("text").toString();
         const QRectF painted = item->mapRectToScene(item->boundingRect());
         const QRectF seen = painted & area;
-        if (!seen.isEmpty())
-            texts.append({item, painted, seen, scrolls});
+        if (!value.trimmed().isEmpty() && !seen.isEmpty())
+            texts.append({item, value, painted, seen, scrolls});
     }
     for (QQuickItem* child : item->childItems())
         collectTexts(child, area, scrolls, texts);
@@ -193,8 +194,7 @@ QStringList shortfallsOfText(QQuickItem* root)
             if (text.item->property("contentWidth").toReal() > text.item->width() + 0.5)
                 shortfalls.append(describe(text) + " is wider than its field");
             // The face of a picker's field shows its value shortened where it would not fit.
-            const auto* field = text.item->property("field").value<QObject*>();
-            if (field && field->property("text").toString() != text.item->property("text").toString())
+            if (text.value != text.item->property("text").toString())
                 shortfalls.append(describe(text) + " is elided");
         } else if (text.item->property("truncated").toBool())
             shortfalls.append(describe(text) + " is elided");
