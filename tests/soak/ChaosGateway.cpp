@@ -57,6 +57,21 @@ void ChaosGateway::later(int milliseconds, const std::function<void()>& work)
     });
 }
 
+void ChaosGateway::note(const amf::Call& call, const QString& what)
+{
+    if (m_journal.fileName().isEmpty() || !m_journal.open(QIODevice::Append))
+        return;
+    m_journal.write(QString("%1 ms run %2 %3 %4: %5\n")
+                        .arg(now())
+                        .arg(m_run)
+                        .arg(call.operation, call.arguments.value(1).typeId() == QMetaType::QString
+                                                 ? call.arguments.value(1).toString().left(60)
+                                                 : amf::classNameOf(call.arguments.value(1)),
+                             what)
+                        .toUtf8());
+    m_journal.close();
+}
+
 amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
 {
     const bool isSave = call.operation.startsWith("SaveEntit");
@@ -64,6 +79,7 @@ amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
     const amf::Answer answer = run(call);
     if (!isSave)
         return answer;
+    store.storedAt = now();
     for (const QVariantMap& row : rows("select id from glucose where id > ?", {last}))
         store.ids.append(row["id"].toLongLong());
     const QVariant argument = call.arguments.value(1);
@@ -74,6 +90,13 @@ amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
             store.changedIds.append(id);
     for (const qint64 id : store.ids + store.changedIds)
         m_lastWriters[id] = &store;
+    const auto idsOf = [](const QList<qint64>& ids) {
+        QStringList texts;
+        for (const qint64 id : ids)
+            texts.append(QString::number(id));
+        return texts.join(',');
+    };
+    note(call, QString("stored, added [%1], changed [%2]").arg(idsOf(store.ids), idsOf(store.changedIds)));
     return answer;
 }
 
@@ -84,10 +107,12 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     store.receivedAt = now();
     const auto answer = [this, call, responder, &store](const amf::Answer& value) {
         store.answeredAt = now();
+        note(call, "answered");
         send(call, value, responder);
     };
     // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
     const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 39) : 100;
+    note(call, QString("received, fate %1").arg(roll));
     if (roll < 7) {
         answer(QVariant(false));
     } else if (roll < 14) {
@@ -139,32 +164,35 @@ QString ChaosGateway::lastWriteOf(qint64 id) const
         .arg(m_runEnds.value(store->run, -1));
 }
 
-bool ChaosGateway::isUnanswered(const Store& store) const
+QString ChaosGateway::lostAnswerOf(const Store& store) const
 {
     if (!store.answeredAt)
-        return true;
-    const qint64 noted = *store.answeredAt + NOTING_MS;
-    bool isLost = m_runEnds.contains(store.run) && m_runEnds[store.run] < noted;
+        return "answer dropped";
     for (const auto& [from, to] : m_awayTimes)
-        isLost = isLost || (from <= *store.answeredAt && to >= store.receivedAt);
-    return isLost;
+        if (from <= *store.answeredAt && to >= store.receivedAt)
+            return "answer lost in an outage";
+    if (!m_runEnds.contains(store.run))
+        return {};
+    const qint64 runEnd = m_runEnds[store.run];
+    if (store.storedAt && runEnd < *store.storedAt)
+        return "stored after its run ended";
+    if (runEnd < *store.answeredAt + NOTING_MS)
+        return "run ended before noting the answer";
+    return {};
 }
 
-QSet<qint64> ChaosGateway::unansweredIds() const
+QString ChaosGateway::lostAnswerOfAdd(qint64 id) const
 {
-    QSet<qint64> ids;
-    for (const Store& store : m_stores) {
-        if (!store.ids.isEmpty() && isUnanswered(store))
-            for (const qint64 id : store.ids)
-                ids.insert(id);
-    }
-    return ids;
+    for (const Store& store : m_stores)
+        if (store.ids.contains(id))
+            return lostAnswerOf(store);
+    return {};
 }
 
-bool ChaosGateway::isLastWriteUnanswered(qint64 id) const
+QString ChaosGateway::lostAnswerOfLastWrite(qint64 id) const
 {
     const Store* store = m_lastWriters.value(id);
-    return store && isUnanswered(*store);
+    return store ? lostAnswerOf(*store) : QString();
 }
 
 } // namespace soak

@@ -23,11 +23,16 @@ public:
         /// The run of the patient's program that sent it.
         int run = 0;
         qint64 receivedAt = 0;
+        /// When it was stored; none when it never was.
+        std::optional<qint64> storedAt;
         /// When the answer went; none when it was dropped.
         std::optional<qint64> answeredAt;
     };
 
     explicit ChaosGateway(quint32 seed);
+
+    /// Notes each call, what became of it and the readings that it stored in that file.
+    void setJournal(const QString& file) { m_journal.setFileName(file); }
 
     void setChaos(bool isOn);
     /// The run whose calls come in from now on.
@@ -37,14 +42,14 @@ public:
     /// Whether the answers to calls are still to go, or held calls to run.
     bool isBusy() const { return m_inFlight > 0; }
 
-    /// The ids of readings whose store's answer may never have reached the device, or have been noted there:
-    /// it was dropped, an outage fell between call and answer, or the run that sent the call ended less than
-    /// two seconds after its answer went (a call held before it was stored may be answered after that).
-    QSet<qint64> unansweredIds() const;
-    /// Whether the reading of that id was last written by a call whose answer may never have reached the
-    /// device, as unansweredIds() has it: a change sent anew after such a call may have been overwritten by
-    /// it.
-    bool isLastWriteUnanswered(qint64 id) const;
+    /// Why the answer to the call that added the reading of that id may never have reached the device, or
+    /// have been noted there: it was dropped, an outage fell between call and answer, the call was stored only
+    /// after the run that sent it had ended, or that run ended less than two seconds after the answer went.
+    /// Null when the answer was noted.
+    QString lostAnswerOfAdd(qint64 id) const;
+    /// The same for the call that wrote the reading of that id last: a change sent anew after such a call
+    /// may have been overwritten by it.
+    QString lostAnswerOfLastWrite(qint64 id) const;
     int outages() const { return m_outages; }
     /// How the reading of that id was stored, and what became of the answer.
     QString storyOf(qint64 id) const;
@@ -56,11 +61,13 @@ private:
     /// Runs the call, noting the readings that it stores.
     amf::Answer runNoting(const amf::Call& call, Store& store);
     void later(int milliseconds, const std::function<void()>& work);
+    void note(const amf::Call& call, const QString& what);
     void maybeGoAway();
     qint64 now() const { return m_clock.elapsed(); }
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
 
     std::mt19937 m_random;
+    QFile m_journal;
     QElapsedTimer m_clock;
     QTimer m_outageTimer;
     bool m_isChaos = false;
@@ -69,7 +76,7 @@ private:
     int m_outages = 0;
     int m_run = 0;
     int m_inFlight = 0;
-    bool isUnanswered(const Store& store) const;
+    QString lostAnswerOf(const Store& store) const;
 
     std::list<Store> m_stores;
     QHash<qint64, const Store*> m_lastWriters;

@@ -21,15 +21,31 @@ namespace {
 /// A reading is known by its date and time, which the soak never gives two readings.
 using Key = QString;
 
+/// A save of a reading, its deletion, or a record put in the meter, and what the application said of it.
 struct Attempt {
+    enum class Kind { Save, Delete, Meter };
     enum class Outcome { Unknown, Confirmed, Failed };
+    Kind kind = Kind::Save;
     int run = 0;
     Key key;
     QJsonObject values;
     Outcome outcome = Outcome::Unknown;
-    /// The order of the confirmations, over all runs.
+    /// When it was told, and when confirmed, in one order over all runs.
+    int toldAs = 0;
     int confirmedAs = 0;
+
+    /// A meter's record that the first read on the device passed over, as it takes only the newest.
+    bool isPassedOver = false;
+
+    bool isDelete() const { return kind == Kind::Delete; }
+    bool isUnknown() const { return outcome == Outcome::Unknown; }
 };
+
+/// The date and time as the soak gives them: no two readings share the minute.
+Key keyOf(const QString& date, const QString& time)
+{
+    return date + ' ' + QTime::fromString(time, time.size() > 5 ? "HH:mm:ss" : "HH:mm").toString("HH:mm");
+}
 
 struct Row {
     Key key;
@@ -70,6 +86,7 @@ public:
         , m_gateway(seed)
     {
         m_folder.setAutoRemove(false);
+        m_gateway.setJournal(m_folder.filePath("gateway.txt"));
     }
 
     SeedOutcome play()
@@ -186,19 +203,26 @@ private:
         const QString word = line.section(' ', 0, 0);
         if (word == "ready") {
             m_gateway.setChaos(!isFinal);
-        } else if (word == "attempt") {
+        } else if (word == "attempt" || word == "meter" || word == "delete") {
             Attempt& attempt = m_attempts[{run, line.section(' ', 1, 1).toInt()}];
+            attempt.kind = word == "attempt" ? Attempt::Kind::Save
+                           : word == "meter" ? Attempt::Kind::Meter
+                                             : Attempt::Kind::Delete;
             attempt.run = run;
-            attempt.key = line.section(' ', 2, 3);
+            attempt.key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
             attempt.values = QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object();
+            attempt.toldAs = ++m_order;
         } else if (word == "confirmed" || word == "failed") {
             Attempt& attempt = m_attempts[{run, line.section(' ', 1, 1).toInt()}];
             attempt.outcome = word == "failed" ? Attempt::Outcome::Failed : Attempt::Outcome::Confirmed;
             if (attempt.outcome == Attempt::Outcome::Confirmed)
-                attempt.confirmedAs = ++m_confirmations;
+                attempt.confirmedAs = ++m_order;
+        } else if (word == "taken") {
+            takeMeterRecords();
         } else if (word == "reading") {
-            m_device.append({line.section(' ', 1, 2),
-                             QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object(), 0});
+            m_device.append({keyOf(line.section(' ', 1, 1), line.section(' ', 2, 2)),
+                             QJsonDocument::fromJson(line.section(' ', 5).toUtf8()).object(),
+                             line.section(' ', 4, 4).toLongLong()});
         } else if (word == "pending") {
             if (line.section(' ', 1, 1) != "0")
                 m_outcome.faults.append(line.section(' ', 1, 1)
@@ -242,9 +266,8 @@ private:
                                                      {testsupport::TestGateway::PATIENT_ID})) {
             QJsonObject values = QJsonObject::fromVariantMap(row);
             remote.append(
-                {row["date"].toString() + ' ' + row["time"].toString(), values, row["id"].toLongLong()});
+                {keyOf(row["date"].toString(), row["time"].toString()), values, row["id"].toLongLong()});
         }
-        const QSet<qint64> unanswered = m_gateway.unansweredIds();
 
         std::map<Key, QList<const Attempt*>> attemptsOf;
         for (const auto& [number, attempt] : m_attempts)
@@ -265,80 +288,202 @@ private:
             for (const Row& row : remote)
                 if (row.key == key)
                     there.append(row);
-            const qsizetype excused =
-                std::ranges::count_if(there, [&](const Row& row) { return unanswered.contains(row.id); });
-            if (there.size() > 1 && there.size() - 1 <= excused) {
-                m_outcome.doubledAfterLostAnswers += static_cast<int>(there.size() - 1);
-                for (const Row& row : there)
-                    m_outcome.doubles.append(key + ": " + m_gateway.storyOf(row.id) + ": "
-                                             + show(row.values));
-            } else if (there.size() > 1) {
-                differ(key,
-                       QString("is %1 times on the back end, and only %2 of those stores lost their answer")
-                           .arg(there.size())
-                           .arg(excused));
-                for (const Row& row : there)
-                    m_outcome.faults.append("    " + m_gateway.storyOf(row.id) + ": " + show(row.values));
-            }
-            if (here.size() > std::max<qsizetype>(1, there.size()))
-                differ(key, QString("is %1 times on the device").arg(here.size()));
-            // A change whose request reached the back end only after the device had given it up, and had sent
-            // a later one, overwrites that: this protocol has no revision to refuse it by.
-            const bool isOverwrittenLate = std::ranges::any_of(
-                there, [&](const Row& row) { return m_gateway.isLastWriteUnanswered(row.id); });
-            const auto isOnBackEnd = [&](const Row& row) {
-                return std::ranges::any_of(there,
-                                           [&](const Row& other) { return same(row.values, other.values); });
-            };
-            if (!std::ranges::all_of(here, isOnBackEnd) && isOverwrittenLate) {
-                ++m_outcome.overwrittenAfterLostAnswers;
-                for (const Row& row : there)
-                    m_outcome.doubles.append(key + " overwritten: " + m_gateway.lastWriteOf(row.id) + ": "
-                                             + show(row.values));
-                continue;
-            }
-            for (const Row& row : here)
-                if (!isOnBackEnd(row)) {
-                    differ(key, "is on the device as " + show(row.values) + " but not so on the back end");
-                    for (const Row& other : there)
-                        m_outcome.faults.append("    " + m_gateway.lastWriteOf(other.id) + ": "
-                                                + show(other.values));
-                }
-            checkConfirmed(key, attemptsOf[key], here, there);
+            checkReading(key, attemptsOf[key], here, there);
         }
     }
 
-    /// A confirmed reading is there with the values of its last confirmed save, or of a later one that was
-    /// under way at a kill.
-    void checkConfirmed(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& here,
-                        const QList<Row>& there)
-    {
+    /// What a reading may be after its attempts: the values that it may hold, and whether it may be gone.
+    struct Expected {
+        /// The last confirmed save or deletion, if any.
         const Attempt* last = nullptr;
+        QList<QJsonObject> values;
+        bool mayBeGone = true;
+
+        bool allows(const QJsonObject& values) const
+        {
+            return std::ranges::any_of(this->values, [&](const QJsonObject& other) { return same(values, other); });
+        }
+    };
+
+    /// The last confirmed values, or those of a later save whose outcome is unknown (it was under way at a kill);
+    /// or nothing after a confirmed deletion or when nothing was confirmed.
+    static Expected expectedOf(const QList<const Attempt*>& attempts)
+    {
+        Expected expected;
         for (const Attempt* attempt : attempts)
             if (attempt->outcome == Attempt::Outcome::Confirmed
-                && (!last || attempt->confirmedAs > last->confirmedAs))
-                last = attempt;
-        if (!last)
-            return;
-        ++m_outcome.confirmed;
-        QList<QJsonObject> acceptable{last->values};
+                && (!expected.last || attempt->confirmedAs > expected.last->confirmedAs))
+                expected.last = attempt;
+        if (expected.last && !expected.last->isDelete()) {
+            expected.values.append(expected.last->values);
+            expected.mayBeGone = false;
+        }
+        const int after = expected.last ? expected.last->toldAs : 0;
+        for (const Attempt* attempt : attempts) {
+            if (!attempt->isUnknown() || attempt->toldAs < after)
+                continue;
+            if (attempt->isDelete())
+                expected.mayBeGone = true;
+            else
+                expected.values.append(attempt->values);
+        }
+        return expected;
+    }
+
+    /// The values of the saves that may have reached the back end: all but those that failed.
+    static QList<QJsonObject> sentValuesOf(const QList<const Attempt*>& attempts)
+    {
+        QList<QJsonObject> values;
         for (const Attempt* attempt : attempts)
-            if (attempt->outcome == Attempt::Outcome::Unknown && attempt->run >= last->run)
-                acceptable.append(attempt->values);
-        const auto isAcceptable = [&](const Row& row) {
-            return std::ranges::any_of(acceptable,
-                                       [&](const QJsonObject& values) { return same(row.values, values); });
+            if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
+                values.append(attempt->values);
+        return values;
+    }
+
+    void checkReading(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& here,
+                      const QList<Row>& there)
+    {
+        const Expected expected = expectedOf(attempts);
+        if (expected.last && !expected.last->isDelete())
+            ++m_outcome.confirmed;
+        else if (expected.last)
+            ++m_outcome.deleted;
+        const QList<QJsonObject> sent = sentValuesOf(attempts);
+        const auto wasSent = [&](const QJsonObject& values) {
+            return std::ranges::any_of(sent, [&](const QJsonObject& other) { return same(values, other); });
         };
-        if (here.isEmpty())
-            differ(key, "was confirmed as " + show(last->values) + " but is not on the device");
-        else if (std::ranges::none_of(here, isAcceptable))
-            differ(key, "was confirmed as " + show(last->values) + " but is on the device as "
-                            + show(here.first().values));
-        if (there.isEmpty())
-            differ(key, "was confirmed as " + show(last->values) + " but is not on the back end");
-        else if (std::ranges::none_of(there, isAcceptable))
-            differ(key, "was confirmed as " + show(last->values) + " but is on the back end as "
-                            + show(there.first().values));
+
+        // The copy on the back end that the device knows, by its id, and holds as it was told; any other is an
+        // extra one.
+        const Row* known = nullptr;
+        for (const Row& row : there) {
+            const bool isMine = std::ranges::any_of(here, [&](const Row& mine) { return mine.id == row.id; });
+            if ((isMine || here.isEmpty()) && (!known || (!expected.allows(known->values) && expected.allows(row.values))))
+                known = &row;
+        }
+        const QSet<qint64> allowedExtras = checkExtraCopies(key, attempts, there, known);
+
+        // The device: once, with what the patient was told last, or with what a save under way at a kill would
+        // have stored. A reading deleted on the device may come back from the back end with a full
+        // synchronisation, and so may an allowed extra copy.
+        QList<Row> mine;
+        for (const Row& row : here) {
+            const bool isExtra = allowedExtras.contains(row.id) && std::ranges::any_of(there, [&](const Row& other) {
+                return other.id == row.id && same(row.values, other.values);
+            });
+            if (!isExtra)
+                mine.append(row);
+        }
+        if (mine.size() > 1)
+            differ(key, QString("is %1 times on the device").arg(mine.size()));
+        for (const Row& row : mine) {
+            const bool isBack = expected.last && expected.last->isDelete()
+                                && std::ranges::any_of(there, [&](const Row& other) {
+                                       return other.id == row.id && same(row.values, other.values);
+                                   });
+            if (!expected.allows(row.values) && !isBack)
+                differ(key, "is on the device as " + show(row.values) + ", but " + told(expected));
+            if (!std::ranges::any_of(there, [&](const Row& other) { return other.id == row.id; }))
+                differ(key, QString("is on the device with id %1, which the back end does not hold").arg(row.id));
+        }
+        if (mine.isEmpty() && !expected.mayBeGone)
+            differ(key, "is not on the device, but " + told(expected));
+
+        // The back end: what the device holds, but where a change that reached it late and whose answer was lost
+        // overwrote a newer one. A deleted reading stays there, as the last upload left it.
+        if (!known) {
+            if (!expected.mayBeGone)
+                differ(key, "is not on the back end, but " + told(expected));
+            return;
+        }
+        const bool isAsDevice =
+            std::ranges::all_of(mine, [&](const Row& row) { return same(row.values, known->values); });
+        const bool isAsTold = expected.last && expected.last->isDelete() ? wasSent(known->values)
+                                                                          : expected.allows(known->values);
+        if (isAsDevice && isAsTold)
+            return;
+        const QString lost = m_gateway.lostAnswerOfLastWrite(known->id);
+        if (!lost.isNull() && wasSent(known->values)) {
+            allow("overwrite", lost,
+                  key + ": " + m_gateway.lastWriteOf(known->id) + ": " + show(known->values) + ", on the device "
+                      + (mine.isEmpty() ? QString("none") : show(mine.first().values)));
+            return;
+        }
+        differ(key, "is on the back end as " + show(known->values) + ", but "
+                        + (isAsDevice ? told(expected) : "on the device as " + show(mine.first().values)));
+        m_outcome.faults.append("    " + m_gateway.lastWriteOf(known->id));
+    }
+
+    /// An extra copy on the back end is allowed only for a store whose answer was lost, and holds the values of
+    /// one save of the device's, whose upload that was: at most one copy for each save.
+    /// Gives the ids of those allowed.
+    QSet<qint64> checkExtraCopies(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& there,
+                                  const Row* known)
+    {
+        QSet<qint64> allowed;
+        QList<const Attempt*> unused;
+        for (const Attempt* attempt : attempts)
+            if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
+                unused.append(attempt);
+        for (const Row& row : there) {
+            if (&row == known)
+                continue;
+            const QString lost = m_gateway.lostAnswerOfAdd(row.id);
+            const auto match = std::ranges::find_if(
+                unused, [&](const Attempt* attempt) { return same(row.values, attempt->values); });
+            if (!lost.isNull() && match != unused.end()) {
+                unused.erase(match);
+                allowed.insert(row.id);
+                allow("double", lost, key + ": " + m_gateway.storyOf(row.id) + ": " + show(row.values));
+                continue;
+            }
+            differ(key, QString("is %1 times on the back end, and its copy %2 is not one allowed after a lost "
+                                "answer (%3)")
+                            .arg(there.size())
+                            .arg(show(row.values))
+                            .arg(lost.isNull() ? QString("its answer was noted")
+                                               : QString("no save of the device's left with its values")));
+            for (const Row& other : there)
+                m_outcome.faults.append("    " + m_gateway.storyOf(other.id) + ": " + show(other.values));
+        }
+        return allowed;
+    }
+
+    /// A meter's read that ends with a new reading has taken every record that the earlier ones did not; the
+    /// first read on the device takes only the newest.
+    void takeMeterRecords()
+    {
+        Attempt* newest = nullptr;
+        for (auto& [number, attempt] : m_attempts)
+            if (attempt.kind == Attempt::Kind::Meter && attempt.isUnknown()
+                && (!newest || attempt.toldAs > newest->toldAs))
+                newest = &attempt;
+        for (auto& [number, attempt] : m_attempts) {
+            if (attempt.kind != Attempt::Kind::Meter || !attempt.isUnknown() || attempt.isPassedOver)
+                continue;
+            if (!m_isMeterTaken && &attempt != newest) {
+                attempt.isPassedOver = true;
+                continue;
+            }
+            attempt.outcome = Attempt::Outcome::Confirmed;
+            // It was stored before anything of the diary could change it.
+            attempt.confirmedAs = attempt.toldAs;
+        }
+        m_isMeterTaken = true;
+    }
+
+    static QString told(const Expected& expected)
+    {
+        if (!expected.last)
+            return "no save of it was confirmed";
+        if (expected.last->isDelete())
+            return "its deletion was confirmed";
+        return "it was confirmed as " + show(expected.last->values);
+    }
+
+    void allow(const QString& what, const QString& cause, const QString& story)
+    {
+        m_outcome.allowed.append(QString("allowed %1 (%2): %3").arg(what, cause, story));
     }
 
     void differ(const Key& key, const QString& what)
@@ -353,7 +498,8 @@ private:
     ChaosGateway m_gateway;
     SeedOutcome m_outcome;
     std::map<std::pair<int, int>, Attempt> m_attempts;
-    int m_confirmations = 0;
+    int m_order = 0;
+    bool m_isMeterTaken = false;
     QList<Row> m_device;
     QString m_databaseFile;
     QString m_backupFile;
