@@ -202,7 +202,18 @@ private:
     void save(const std::shared_ptr<Glucose>& reading)
     {
         const int number = attempt(*reading);
-        app::RecordSaver::save(reading, this, [number](bool isStored) { tellOutcome(number, isStored); });
+        ++m_saving;
+        app::RecordSaver::save(reading, this, [this, number](bool isStored) {
+            --m_saving;
+            tellOutcome(number, isStored);
+        });
+    }
+
+    /// A save's editor closes once the row is written, and the patient opens what reads the row only then.
+    void waitForSaves()
+    {
+        if (!QTest::qWaitFor([this] { return m_saving == 0; }, 15'000))
+            tell("note a save did not end");
     }
 
     void add()
@@ -229,6 +240,7 @@ private:
     /// The diary's deletion of a reading, which stays on the back end.
     void remove()
     {
+        waitForSaves();
         const auto reading = anyReading();
         if (!reading)
             return;
@@ -243,6 +255,7 @@ private:
     void meal()
     {
         advanceClock(pick(0, 1) == 0 ? pick(1, 9) : 13);
+        waitForSaves();
         auto* readings = new app::GlucoseManager(this);
         const QString error = sqlite::errorOf([&] { readings->loadFromLast10Minutes(); });
         const auto reading = framework::entityCast<Glucose>(readings->entity());
@@ -399,6 +412,8 @@ private:
     QDateTime m_moment;
     int m_attempts = 0;
     int m_imports = 0;
+    /// Saves whose rows are still to be written.
+    int m_saving = 0;
 };
 
 bool isSignedIn()

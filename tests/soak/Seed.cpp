@@ -353,12 +353,18 @@ private:
             return std::ranges::any_of(sent, [&](const QJsonObject& other) { return same(values, other); });
         };
 
-        // The copy on the back end that the device knows, by its id, and holds as it was told; any other is an
-        // extra one.
+        // The copy on the back end that the device knows, by its id, holds as it was told and got its answer;
+        // any other is an extra one. A provisional key (below 0) finds its copy by its values before the row is
+        // sent again.
         const Row* known = nullptr;
+        const auto rank = [&](const Row& row) {
+            return (expected.allows(row.values) ? 2 : 0) + (m_gateway.lostAnswerOfAdd(row.id).isNull() ? 1 : 0);
+        };
         for (const Row& row : there) {
-            const bool isMine = std::ranges::any_of(here, [&](const Row& mine) { return mine.id == row.id; });
-            if ((isMine || here.isEmpty()) && (!known || (!expected.allows(known->values) && expected.allows(row.values))))
+            const bool isMine = std::ranges::any_of(here, [&](const Row& mine) {
+                return mine.id == row.id || (mine.id < 0 && same(mine.values, row.values));
+            });
+            if ((isMine || here.isEmpty()) && (!known || rank(row) > rank(*known)))
                 known = &row;
         }
         const QSet<qint64> allowedExtras = checkExtraCopies(key, attempts, there, known);
@@ -383,7 +389,10 @@ private:
                                    });
             if (!expected.allows(row.values) && !isBack)
                 differ(key, "is on the device as " + show(row.values) + ", but " + told(expected));
-            if (!std::ranges::any_of(there, [&](const Row& other) { return other.id == row.id; }))
+            if (row.id == 0 && !there.isEmpty())
+                differ(key, "is on the device without the key of its copy on the back end, so that its next "
+                            "change would go as a new reading");
+            else if (row.id > 0 && !std::ranges::any_of(there, [&](const Row& other) { return other.id == row.id; }))
                 differ(key, QString("is on the device with id %1, which the back end does not hold").arg(row.id));
         }
         if (mine.isEmpty() && !expected.mayBeGone)
