@@ -362,7 +362,7 @@ private:
         };
         for (const Row& row : there) {
             const bool isMine = std::ranges::any_of(here, [&](const Row& mine) {
-                return mine.id == row.id || (mine.id < 0 && same(mine.values, row.values));
+                return mine.id == row.id || (mine.id <= 0 && same(mine.values, row.values));
             });
             if ((isMine || here.isEmpty()) && (!known || rank(row) > rank(*known)))
                 known = &row;
