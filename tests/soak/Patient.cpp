@@ -48,6 +48,9 @@ namespace {
 /// Whether the meal wizard leaves a reading that holds a meal to a meal of its own.
 constexpr bool KEEPS_MEALS = false;
 
+/// Whether a restore is refused while readings wait to be sent, which would lose them.
+constexpr bool RESTORES = false;
+
 /// The day on which the patient's readings of the seed begin.
 const QDate FIRST_DAY(2025, 3, 1);
 constexpr qint64 DAYS_A_RUN = 10;
@@ -115,7 +118,7 @@ private:
             void (Day::*play)();
         };
         static constexpr Action actions[] = {
-            {22, "add", &Day::add},
+            {RESTORES ? 19 : 22, "add", &Day::add},
             {5, "meter read", &Day::readMeter},
             {18, "edit", &Day::edit},
             {4, "deletion", &Day::remove},
@@ -124,6 +127,7 @@ private:
             {10, "upload", &Day::upload},
             {5, "synchronisation", &Day::synchronise},
             {4, "backup", &Day::backUp},
+            {RESTORES ? 3 : 0, "restore", &Day::restore},
             {8, "broken database", &Day::breakDatabase},
             {8, "mended database", &Day::mendDatabase},
         };
@@ -148,6 +152,46 @@ private:
         manager->execute();
     }
     void backUp() { app::BackupRestoreManager::backup(); }
+
+    /// Restores the seed's own backup, and tells first what it holds, which the readings are to become.
+    void restore()
+    {
+        waitForSaves();
+        const QString file = app::Documents::backupFile();
+        if (!QFile::exists(file))
+            return;
+        QStringList held;
+        const QString error = sqlite::errorOf([&] {
+            sqlite::Connection backup(file, sqlite::Connection::Mode::ReadOnly);
+            for (const auto& entity : backup.entities(Glucose::staticType(), "select rowid, * from Glucose")) {
+                const auto reading = framework::entityCast<Glucose>(entity);
+                held.append(QString("%1 %2 %3").arg(reading->date(), reading->time(), valuesOf(*reading)));
+            }
+        });
+        if (!error.isNull())
+            return;
+        // Now and then the patient sends what waits first, as the refusal asks.
+        if (pick(0, 1) == 0) {
+            QSignalSpy finished(app::AutoSyncCloudManager::instance(), &app::AutoSyncCloudManager::finished);
+            app::AutoSyncCloudManager::instance()->execute();
+            Q_UNUSED(finished.wait(10'000))
+        }
+        int unsent = 0;
+        if (!sqlite::errorOf([&] {
+                 unsent = TestApplication::value("select count(*) from Glucose where mobileentitystate > 1 "
+                                                 "or id < 0")
+                              .toInt();
+             }).isNull())
+            return;
+        const int number = ++m_attempts;
+        tell(QString("restore %1").arg(number));
+        for (const QString& reading : std::as_const(held))
+            tell(QString("held %1 %2").arg(number).arg(reading));
+        const bool isRestored = app::BackupRestoreManager::restore();
+        if (isRestored && unsent > 0)
+            tell(QString("note a restore replaced %1 readings that were still to be sent").arg(unsent));
+        tellOutcome(number, isRestored);
+    }
     void mendDatabase() { Q_UNUSED(sqlite::errorOf(&TestApplication::mendDatabase)) }
 
     /// The next moment of the patient's day, by default thirteen minutes on, so that no reading is recent to

@@ -36,6 +36,8 @@ struct Attempt {
 
     /// A meter's record that the first read on the device passed over, as it takes only the newest.
     bool isPassedOver = false;
+    /// What a restore made of the reading on the device; the back end keeps what it had.
+    bool isRestored = false;
 
     bool isDelete() const { return kind == Kind::Delete; }
     bool isUnknown() const { return outcome == Outcome::Unknown; }
@@ -212,6 +214,16 @@ private:
             attempt.key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
             attempt.values = QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object();
             attempt.toldAs = ++m_order;
+        } else if (word == "restore") {
+            m_restores[{run, line.section(' ', 1, 1).toInt()}];
+        } else if (word == "held") {
+            m_restores[{run, line.section(' ', 1, 1).toInt()}].insert(
+                keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3)),
+                QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object());
+        } else if ((word == "confirmed" || word == "failed") && m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
+            auto restore = m_restores.extract({run, line.section(' ', 1, 1).toInt()});
+            if (word == "confirmed")
+                restored(run, restore.mapped(), Attempt::Outcome::Confirmed);
         } else if (word == "confirmed" || word == "failed") {
             Attempt& attempt = m_attempts[{run, line.section(' ', 1, 1).toInt()}];
             attempt.outcome = word == "failed" ? Attempt::Outcome::Failed : Attempt::Outcome::Confirmed;
@@ -269,6 +281,8 @@ private:
                 {keyOf(row["date"].toString(), row["time"].toString()), values, row["id"].toLongLong()});
         }
 
+        for (const auto& [number, held] : std::exchange(m_restores, {}))
+            restored(number.first, held, Attempt::Outcome::Unknown);
         std::map<Key, QList<const Attempt*>> attemptsOf;
         for (const auto& [number, attempt] : m_attempts)
             attemptsOf[attempt.key].append(&attempt);
@@ -407,9 +421,11 @@ private:
         }
         const bool isAsDevice =
             std::ranges::all_of(mine, [&](const Row& row) { return same(row.values, known->values); });
-        const bool isAsTold = expected.last && expected.last->isDelete() ? wasSent(known->values)
-                                                                          : expected.allows(known->values);
-        if (isAsDevice && isAsTold)
+        const bool isAsTold = expected.last && (expected.last->isDelete() || expected.last->isRestored)
+                                  ? wasSent(known->values) || expected.allows(known->values)
+                                  : expected.allows(known->values);
+        // A restore takes the device back to its backup, and the back end keeps the later values.
+        if ((isAsDevice || (expected.last && expected.last->isRestored)) && isAsTold)
             return;
         const QString lost = m_gateway.lostAnswerOfLastWrite(known->id);
         if (!lost.isNull() && wasSent(known->values)) {
@@ -456,6 +472,29 @@ private:
                 m_outcome.faults.append("    " + m_gateway.storyOf(other.id) + ": " + show(other.values));
         }
         return allowed;
+    }
+
+    /// A restore makes the device's readings those of the backup, and drops the others.
+    /// One that a kill left without an outcome may have done so or not.
+    void restored(int run, const QMap<Key, QJsonObject>& held, Attempt::Outcome outcome)
+    {
+        QSet<Key> keys;
+        for (const auto& [number, attempt] : m_attempts)
+            keys.insert(attempt.key);
+        for (auto it = held.begin(); it != held.end(); ++it)
+            keys.insert(it.key());
+        const int order = ++m_order;
+        for (const Key& key : std::as_const(keys)) {
+            Attempt& attempt = m_attempts[{run, -++m_restored}];
+            attempt.kind = held.contains(key) ? Attempt::Kind::Save : Attempt::Kind::Delete;
+            attempt.run = run;
+            attempt.key = key;
+            attempt.values = held.value(key);
+            attempt.outcome = outcome;
+            attempt.toldAs = order;
+            attempt.confirmedAs = outcome == Attempt::Outcome::Confirmed ? order : 0;
+            attempt.isRestored = true;
+        }
     }
 
     /// A meter's read that ends with a new reading has taken every record that the earlier ones did not; the
@@ -508,6 +547,9 @@ private:
     SeedOutcome m_outcome;
     std::map<std::pair<int, int>, Attempt> m_attempts;
     int m_order = 0;
+    int m_restored = 0;
+    /// The readings of each restore's backup, until its outcome.
+    std::map<std::pair<int, int>, QMap<Key, QJsonObject>> m_restores;
     bool m_isMeterTaken = false;
     QList<Row> m_device;
     QString m_databaseFile;
