@@ -85,8 +85,10 @@ amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
     const QVariant argument = call.arguments.value(1);
     const QVariantList records =
         call.operation == "SaveEntity" ? QVariantList{argument} : amf::itemsOf(argument);
+    // The bands' ids are of tables of their own.
     for (const QVariant& record : records)
-        if (const qint64 id = amf::membersOf(record).value("id").toLongLong(); id > 0)
+        if (const qint64 id = amf::membersOf(record).value("id").toLongLong();
+            id > 0 && amf::classNameOf(record).section('.', -1) == "Glucose")
             store.changedIds.append(id);
     for (const qint64 id : store.ids + store.changedIds)
         m_lastWriters[id] = &store;
