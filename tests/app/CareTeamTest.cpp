@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(scheduled[RESPONSE + "1"], question);
         QCOMPARE(scheduled[INFO + "2"].icon, Notification::Icon::Message);
         QCOMPARE(scheduled[WELCOME].fireDate, NOON.addSecs(5));
-        QCOMPARE(app.value("select group_concat(id) from Alert"), "1,2,6");
+        QCOMPARE(app.value("select group_concat(id) from Alert"), "1,2,3,4,5,6");
 
         QVERIFY(tapNotification(app, WELCOME) && tapNotification(app, INFO + "6"));
         QVERIFY(!app->hasPopup());
@@ -250,6 +250,20 @@ private slots:
         Halvena::loadAllData();
         app->takeError();
         QCOMPARE(app->text("prescription/totalUnansweredAlerts"), "1");
+    }
+
+    void aQuestionThatIsOverIsStillShownWithItsText()
+    {
+        TestApplication app;
+        post(app, "alert", "id, date, time, question, addalert",
+             "(21, '2030-03-09', '08:00', 'Ketones?', 1), (22, '2030-03-09', '08:00', 'Withdrawn?', 0)");
+        post(app, "unansweredalert", "alertid", "(21), (22)");
+        app.logIn();
+        QCOMPARE(app.device->notifications().scheduled().keys(), QStringList{WELCOME});
+
+        openUnansweredAlerts(app);
+        QCOMPARE(valuesOf(app->findAll("question"), "text"),
+                 QStringList({"Ketones?", "Your care team’s question no. 22"}));
     }
 
     void severalAnswersOfYesNeedASecondTap()

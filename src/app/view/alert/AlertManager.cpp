@@ -75,8 +75,8 @@ std::optional<Notification> notificationOf(const Row& row)
     };
 }
 
-/// Schedules or cancels the row's notification. True when it is scheduled.
-bool updateSchedule(const Row& row)
+/// Schedules or cancels the row's notification.
+void updateSchedule(const Row& row)
 {
     const int id = row["id"].toInt();
     const auto notification = isWithdrawn(row) ? std::nullopt : notificationOf(row);
@@ -86,7 +86,6 @@ bool updateSchedule(const Row& row)
     notifications()->cancel(codeOf(id, true));
     if (notification)
         notifications()->schedule(codeOf(id, notification->hasAction), *notification);
-    return notification.has_value();
 }
 
 void sendReply(int id, bool response)
@@ -152,7 +151,10 @@ QString AlertManager::store(int, const Rows& rows)
     Entities alerts;
     Entity::enableBatchLoadingMode();
     for (const Row& row : rows) {
-        if (!updateSchedule(row))
+        updateSchedule(row);
+        // An alert that is over, or that cannot be scheduled, may still await its answer on the list, which
+        // shows its question.
+        if (isWithdrawn(row))
             continue;
         alerts.append(Alert::staticType().create(row));
         alerts.last()->markAsAdded();
