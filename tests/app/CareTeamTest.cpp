@@ -252,6 +252,24 @@ private slots:
         QCOMPARE(app->text("prescription/totalUnansweredAlerts"), "1");
     }
 
+    void aReloadKeepsTheAnswersSetAndAsksTheNewQuestionsAsYes()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        openUnansweredAlerts(app);
+        app->tap(app->findAll("response").last());
+
+        post(app, "alert", "id, date, time, question", "(13, '2030-03-10', '13:00', 'Meals?')");
+        post(app, "unansweredalert", "alertid", "(13)");
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app->findAll("response").size(), 3);
+        QCOMPARE(valuesOf(app->findAll("response"), "text"), QStringList({"Yes", "No", "Yes"}));
+        app->tap("send");
+        app->waitForView<PrescriptionView>();
+        QCOMPARE(replies(app), "11:1 12:0 13:1");
+    }
+
     void aQuestionThatIsOverIsStillShownWithItsText()
     {
         TestApplication app;

@@ -9,7 +9,7 @@ class QQmlEngine;
 namespace app {
 
 /// The run's list of UnansweredAlert records, and the sending of their answers. The list is empty until it
-/// is read, and every read presets all answers to yes.
+/// is read; a read keeps the answers set to alerts that it still lists, and presets the others to yes.
 class UnansweredAlertManager : public app::MobileManager {
     Q_OBJECT
     QML_ELEMENT
