@@ -178,6 +178,31 @@ private slots:
         QVERIFY(!app->hasPopup());
     }
 
+    void aQuestionAnsweredFromItsNotificationLeavesTheList()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        QCOMPARE(app->text("totalUnansweredAlerts"), "2");
+
+        // A reply that is not taken leaves its question to be answered on the list.
+        app.gateway.once("SaveEntity", "AlertReply").refuse();
+        QVERIFY(tapNotification(app, RESPONSE + "12"));
+        app->tap("ok");
+        QTRY_COMPARE(app.gateway.count("SaveEntity", "AlertReply"), 1);
+        QVERIFY(tapNotification(app, RESPONSE + "11"));
+        app->tap("cancel");
+        QTRY_COMPARE(app->text("totalUnansweredAlerts"), "1");
+        QCOMPARE(replies(app), "11:0");
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+
+        openUnansweredAlerts(app);
+        QCOMPARE(valuesOf(app->findAll("question"), "text"), QStringList{"Feet?"});
+        app->tap("send");
+        app->waitForView<PrescriptionView>();
+        QCOMPARE(replies(app), "11:0 12:1");
+    }
+
     void aQuestionShownBeforeARestartIsStillAsked()
     {
         TestApplication app;

@@ -88,31 +88,39 @@ void updateSchedule(const Row& row)
         notifications()->schedule(codeOf(id, notification->hasAction), *notification);
 }
 
-void sendReply(int id, bool response)
+void sendReply(int id, bool response, const AlertManager::ReplyTaken& onReplyTaken)
 {
     const auto reply = std::make_shared<AlertReply>();
     reply->setAlertid(id);
     reply->setResponse(response);
-    RecordSender::send(reply);
+    RecordSender::send(reply, [id, onReplyTaken](bool isAccepted) {
+        if (isAccepted && onReplyTaken)
+            onReplyTaken(id);
+    });
 }
 
-void onNotificationAction(const QString& code, const QVariant& actionData)
+void onNotificationAction(const QString& code, const QVariant& actionData,
+                          const AlertManager::ReplyTaken& onReplyTaken)
 {
     if (!Strings::contains(code, AlertManager::NOTIFICATION_CODE_RESPONSE))
         return;
     const int id = actionData.toInt();
-    const auto onAnswer = [id](const ConfirmationEvent& event) { sendReply(id, event.confirmed()); };
+    const auto onAnswer = [id, onReplyTaken](const ConfirmationEvent& event) {
+        sendReply(id, event.confirmed(), onReplyTaken);
+    };
     Confirmation::show(AlertManager::questionOf(id), Halvena::instance(), Halvena::instance(), onAnswer,
                        true);
 }
 
 } // namespace
 
-void AlertManager::init()
+void AlertManager::init(const ReplyTaken& onReplyTaken)
 {
     if (notifications())
         connect(notifications(), &platform::NotificationManager::notificationAction, Halvena::instance(),
-                onNotificationAction);
+                [onReplyTaken](const QString& code, const QVariant& actionData) {
+                    onNotificationAction(code, actionData, onReplyTaken);
+                });
 }
 
 void AlertManager::notifyNow(const QString& key)

@@ -92,7 +92,8 @@ void UnansweredAlertManager::forget(const QList<int>& alertIds)
         if (!alertIds.contains(alert->alertid()))
             waiting.append(alert);
     }
-    setEntities(std::make_shared<EntityList>(waiting));
+    if (waiting.size() < entities()->length())
+        setEntities(std::make_shared<EntityList>(waiting));
     succeeded(SQLiteManager::transact([&] {
         for (const int id : alertIds)
             SQLiteManager::executeSQLStatement("delete from main.UnansweredAlert where alertid = ?", {id});
