@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(scheduled[RESPONSE + "1"], question);
         QCOMPARE(scheduled[INFO + "2"].icon, Notification::Icon::Message);
         QCOMPARE(scheduled[WELCOME].fireDate, NOON.addSecs(5));
-        QCOMPARE(app.value("select group_concat(id) from Alert"), "1,2,6");
+        QCOMPARE(app.value("select group_concat(id) from Alert"), "1,2,3,4,5,6");
 
         QVERIFY(tapNotification(app, WELCOME) && tapNotification(app, INFO + "6"));
         QVERIFY(!app->hasPopup());
@@ -176,6 +176,31 @@ private slots:
         app->tap("ok");
         QTRY_COMPARE(replies(app), "11:0 12:1");
         QVERIFY(!app->hasPopup());
+    }
+
+    void aQuestionAnsweredFromItsNotificationLeavesTheList()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        QCOMPARE(app->text("totalUnansweredAlerts"), "2");
+
+        // A reply that is not taken leaves its question to be answered on the list.
+        app.gateway.once("SaveEntity", "AlertReply").refuse();
+        QVERIFY(tapNotification(app, RESPONSE + "12"));
+        app->tap("ok");
+        QTRY_COMPARE(app.gateway.count("SaveEntity", "AlertReply"), 1);
+        QVERIFY(tapNotification(app, RESPONSE + "11"));
+        app->tap("cancel");
+        QTRY_COMPARE(app->text("totalUnansweredAlerts"), "1");
+        QCOMPARE(replies(app), "11:0");
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+
+        openUnansweredAlerts(app);
+        QCOMPARE(valuesOf(app->findAll("question"), "text"), QStringList{"Feet?"});
+        app->tap("send");
+        app->waitForView<PrescriptionView>();
+        QCOMPARE(replies(app), "11:0 12:1");
     }
 
     void aQuestionShownBeforeARestartIsStillAsked()
@@ -250,6 +275,38 @@ private slots:
         Halvena::loadAllData();
         app->takeError();
         QCOMPARE(app->text("prescription/totalUnansweredAlerts"), "1");
+    }
+
+    void aReloadKeepsTheAnswersSetAndAsksTheNewQuestionsAsYes()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        openUnansweredAlerts(app);
+        app->tap(app->findAll("response").last());
+
+        post(app, "alert", "id, date, time, question", "(13, '2030-03-10', '13:00', 'Meals?')");
+        post(app, "unansweredalert", "alertid", "(13)");
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app->findAll("response").size(), 3);
+        QCOMPARE(valuesOf(app->findAll("response"), "text"), QStringList({"Yes", "No", "Yes"}));
+        app->tap("send");
+        app->waitForView<PrescriptionView>();
+        QCOMPARE(replies(app), "11:1 12:0 13:1");
+    }
+
+    void aQuestionThatIsOverIsStillShownWithItsText()
+    {
+        TestApplication app;
+        post(app, "alert", "id, date, time, question, addalert",
+             "(21, '2030-03-09', '08:00', 'Ketones?', 1), (22, '2030-03-09', '08:00', 'Withdrawn?', 0)");
+        post(app, "unansweredalert", "alertid", "(21), (22)");
+        app.logIn();
+        QCOMPARE(app.device->notifications().scheduled().keys(), QStringList{WELCOME});
+
+        openUnansweredAlerts(app);
+        QCOMPARE(valuesOf(app->findAll("question"), "text"),
+                 QStringList({"Ketones?", "Your care team’s question no. 22"}));
     }
 
     void severalAnswersOfYesNeedASecondTap()
