@@ -10,6 +10,7 @@
 
 using namespace app;
 using testsupport::TestApplication;
+using testsupport::TestGateway;
 
 namespace {
 
@@ -209,6 +210,16 @@ private slots:
                                  << "refusal" << false;
         QTest::newRow("a row that cannot be stored") << "2020-01-02"
                                                      << "row" << false;
+        QTest::newRow("null") << "2020-01-02"
+                              << "null" << false;
+        QTest::newRow("rows that are no objects") << "2020-01-02"
+                                                  << "strays" << true;
+        QTest::newRow("a number that is not finite") << "2020-01-02"
+                                                     << "not finite" << true;
+        QTest::newRow("a text that is not finite") << "2020-01-02"
+                                                   << "infinite text" << true;
+        QTest::newRow("carbohydrates below 0") << "2020-01-02"
+                                               << "below 0" << true;
     }
 
     void theFoodsAreDownloadedOnlyWhenNewerAndOnlyWhole()
@@ -220,19 +231,36 @@ private slots:
         app.gateway.execute("insert into food (name, carbohydrates) values ('Pear', 1), ('apple', 1)");
         app.logIn();
 
-        app.gateway.execute("insert into food (name, carbohydrates) values ('Éclair', ?)",
-                            {failure == "row" ? "some" : "12.5"});
+        const QVariant grams = failure == "below 0"         ? QVariant(-50)
+                               : failure == "infinite text" ? QVariant(qInf())
+                                                            : QVariant(12.5);
+        app.gateway.execute("insert into food (name, carbohydrates) values ('Éclair', ?)", {grams});
+        // First, so that a replacement that stopped at it or went past it would show.
+        if (failure == "row")
+            app.gateway.execute("update food set carbohydrates = 'some' where name = 'Pear'");
         app.gateway.execute("update user set lastfooddate = ?", {date});
+        const auto download = [&]() -> TestGateway::Rule& {
+            return app.gateway.once("GetDynamicEntities", "food");
+        };
         if (failure == "fault")
-            app.gateway.once("GetDynamicEntities", "food").fault();
-        if (failure == "refusal")
-            app.gateway.once("GetDynamicEntities", "food").refuse();
+            download().fault();
+        else if (failure == "refusal")
+            download().refuse();
+        else if (failure == "null")
+            download().answerNull();
+        else if (failure == "strays")
+            download().answerWithRowsBefore({"Pear", 5, QVariant()});
+        else if (failure == "not finite")
+            download().answerWithMember(2, "carbohydrates", qQNaN());
         app.restart();
         app.waitForMenus();
 
         QVERIFY(!app->hasPopup());
         QCOMPARE(foodNames(), isReplaced ? "apple Éclair Pear" : "apple Pear");
         QCOMPARE(User::current()->lastfooddate(), isReplaced ? date : "2020-01-01");
+        const bool isNulled = failure == "below 0" || failure.contains("finite");
+        QCOMPARE(app.value("select group_concat(carbohydrates) from Food"),
+                 isReplaced ? (isNulled ? "1.0,1.0,0.0" : "1.0,1.0,12.5") : "1.0,1.0");
     }
 };
 
