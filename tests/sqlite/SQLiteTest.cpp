@@ -138,6 +138,22 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(SQLError, SQLiteManager::executeSQLStatement("select * from nothing"));
     }
 
+    void aChangeThatReachesNoRowIsAnError()
+    {
+        const auto food = newFood("a");
+        QCOMPARE(SQLiteManager::saveEntity(food), QString());
+        SQLiteManager::executeSQLStatement("delete from Food");
+        food->setName("b");
+        QVERIFY(!SQLiteManager::saveEntity(food).isNull());
+        QVERIFY(food->isModified());
+        food->markAsDeleted();
+        QVERIFY(!SQLiteManager::saveEntity(food).isNull());
+        QCOMPARE(storedFoods(), "");
+
+        const auto fresh = std::make_shared<Food>();
+        QCOMPARE(SQLiteManager::saveEntity(fresh), QString());
+    }
+
     void aFailedBatchCanBeTriedAgain()
     {
         const auto earlier = newFood("a");
