@@ -1,3 +1,4 @@
+#include "amf/Messages.h"
 #include "app/model/Food.h"
 #include "app/model/User.h"
 #include "app/view/login/LoginView.h"
@@ -51,6 +52,19 @@ private slots:
         QCOMPARE(app.value("select id || username || lastfooddate from User"), "7patient2020-01-01");
         QCOMPARE(app.value("select group_concat(max) from GlucoseRate"), "3.8,6.7,10.0,30.0");
         QCOMPARE(app.device->simSlots().switches.last(), "switchUserSlot");
+        // The gateway keeps each patient to their own rows by itself; a real back end runs what it is sent.
+        QStringList queries;
+        for (const amf::Call& call : app.gateway.calls("GetDynamicEntities"))
+            queries.append(call.arguments.value(1).toString());
+        queries.sort();
+        QCOMPARE(queries,
+                 QStringList({"* from alert where userid = 7",
+                              "* from prescriptionbasalinsulin where userid = 7 and situation = 'A'",
+                              "* from prescriptionbolusinsulin where userid = 7 and situation = 'A'",
+                              "* from prescriptionfingerpricking where userid = 7 and situation = 'A'",
+                              "* from prescriptionpill where userid = 7 and situation = 'A'",
+                              "alertid from unansweredalert where userid = 7",
+                              "name, unitid, carbohydrates from food"}));
 
         for (QDirIterator files(app.device->storageFolder().path(), QDir::Files); files.hasNext();) {
             QFile file(files.next());
@@ -154,19 +168,35 @@ private slots:
         QVERIFY(showsLogin(app));
     }
 
-    void aChangedPasswordIsStoredThoughNothingIsDownloaded()
+    void changedCredentialsAreStoredThoughNothingIsDownloaded_data()
     {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("password") << "patient"
+                                  << "changed";
+        QTest::newRow("user name") << "renamed"
+                                   << "secret";
+    }
+
+    void changedCredentialsAreStoredThoughNothingIsDownloaded()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
         TestApplication app;
         app.logIn();
         app.rows("update User set correctionfactor = 2.5");
-        app.gateway.setAccount(7, "patient", "changed");
+        app.rows("insert into Glucose (id, userid, value, mobileentitystate) values (101, 7, 90, 1)");
+        app.gateway.setAccount(7, userName, password);
         app.fireTimer("reloginTimer");
         QVERIFY(app->takeMessage().contains("two attempts"));
-        app.submitLogin("patient", "changed", false);
+        app.submitLogin(userName, password, false);
         app.waitForMenus();
 
         QCOMPARE(app.gateway.count("GetDynamicEntities", "food"), 1);
-        QCOMPARE(User::current()->password(), "changed");
+        QCOMPARE(User::current()->username(), userName);
+        QCOMPARE(User::current()->password(), password);
+        QCOMPARE(app.value("select group_concat(id || username) from User"), "7" + userName);
+        QCOMPARE(app.value("select count(*) from Glucose"), 1);
         QCOMPARE(User::current()->correctionfactor(), 2.5);
         // Not to be remembered any more, the patient is forgotten.
         QVERIFY(!sqlite::Parameter::existField("login.password"));

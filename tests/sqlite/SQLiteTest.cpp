@@ -231,6 +231,27 @@ private slots:
         QCOMPARE(loaded.size(), 1);
     }
 
+    void eachAnswerOfAReaderIsOfItsOwnQuerysClass()
+    {
+        QCOMPARE(SQLiteManager::saveEntities({newFood("a")}), QString());
+        QCOMPARE(SQLiteManager::createTable(Sample::staticType()), QString());
+        SQLiteManager::executeSQLStatement("insert into Sample (done, label) values (1, 'x')");
+        AsyncSQLiteManager reader;
+        QList<EntitiesEvent> answers;
+        connect(&reader, &AsyncSQLiteManager::entitiesCompleted, this,
+                [&](const EntitiesEvent& event) { answers.append(event); });
+        reader.getAllEntities(Sample::staticType());
+        reader.getAllEntities(Food::staticType());
+        QTRY_COMPARE(answers.size(), 2);
+
+        QVERIFY(answers.first().isSuperseded && !answers.last().isSuperseded);
+        const auto samples = answers.first().entities->as<Sample>();
+        QCOMPARE(&samples.first()->type(), &Sample::staticType());
+        QCOMPARE(samples.first()->label(), "x");
+        QCOMPARE(&answers.last().entities->getFirstEntity()->type(), &Food::staticType());
+        QCOMPARE(names(answers.last().entities), "a");
+    }
+
     void aManagerSavesOrDropsTheChangesToItsList()
     {
         QCOMPARE(SQLiteManager::saveEntities({newFood("a"), newFood("b")}), QString());
