@@ -234,14 +234,15 @@ private slots:
 
     void failedDownloadsLeaveTheOldDataAndMarkers_data()
     {
-        QTest::addColumn<bool>("cannotStore");
-        QTest::newRow("faults") << false;
-        QTest::newRow("rows that cannot be stored") << true;
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("faults") << "fault";
+        QTest::newRow("null") << "null";
+        QTest::newRow("rows that cannot be stored") << "row";
     }
 
     void failedDownloadsLeaveTheOldDataAndMarkers()
     {
-        QFETCH(bool, cannotStore);
+        QFETCH(QString, failure);
         TestApplication app;
         postQuestions(app);
         post(app, "prescriptionbasalinsulin", "dose", "(18)");
@@ -249,13 +250,17 @@ private slots:
         app.gateway.execute("update prescriptionbasalinsulin set dose = 20");
         post(app, "prescriptionpill", "description", "('New')");
         post(app, "unansweredalert", "alertid", "(13)");
-        app.gateway.once(QUERY, "unansweredalert").fault();
-        if (cannotStore) {
+        const auto fail = [&](const QString& table) {
+            TestGateway::Rule& rule = app.gateway.once(QUERY, table);
+            failure == "null" ? rule.answerNull() : rule.fault();
+        };
+        fail("unansweredalert");
+        if (failure == "row") {
             app.rows("create trigger refuse before insert on Alert begin select raise(abort, 'full'); end");
             post(app, "prescriptionbasalinsulin", "dose", "('no number')");
         } else {
-            app.gateway.once(QUERY, "alert").fault();
-            app.gateway.once(QUERY, "prescriptionbasalinsulin").fault();
+            fail("alert");
+            fail("prescriptionbasalinsulin");
         }
         logInAgain(app);
 
@@ -263,6 +268,31 @@ private slots:
         QVERIFY(!app->hasPopup());
         QCOMPARE(app.value("select dose from PrescriptionBasalInsulin"), 18);
         QCOMPARE(app.value("select description from PrescriptionPill"), "New");
+        QCOMPARE(app.value("select lastalertdate || lastprescriptiondate from User"), "2020-01-012020-01-01");
+    }
+
+    void aDownloadTakesOnlyItsObjectsAndNoNumberThatIsNotFinite()
+    {
+        TestApplication app;
+        postQuestions(app);
+        post(app, "prescriptionpill", "description", "('Metformin')");
+        post(app, "prescriptionbasalinsulin", "insulinname, dose", "('Glargine', 10), ('Detemir', 9e999)");
+        post(app, "prescriptionbolusinsulin", "insulinname, scale", "('Lispro', 10), ('Aspart', 4)");
+        for (const char* table : {"alert", "unansweredalert", "prescriptionpill"})
+            app.gateway.once(QUERY, table).answerWithRowsBefore({"row", 5, QVariant()});
+        app.gateway.once(QUERY, "prescriptionbolusinsulin").answerWithMember(0, "scale", qQNaN());
+        app.logIn();
+
+        QCOMPARE(app->text("totalUnansweredAlerts"), "2");
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "11,12");
+        QCOMPARE(app.value("select group_concat(id) from Alert"), "11,12");
+        QCOMPARE(app.device->notifications().scheduled().keys(),
+                 QStringList({WELCOME, RESPONSE + "11", RESPONSE + "12"}));
+        QCOMPARE(app.value("select group_concat(description) from PrescriptionPill"), "Metformin");
+        QCOMPARE(app.value("select group_concat(insulinname || ' ' || dose) from PrescriptionBasalInsulin"),
+                 "Glargine 10.0,Detemir 0.0");
+        QCOMPARE(app.value("select group_concat(insulinname || ' ' || scale) from PrescriptionBolusInsulin"),
+                 "Lispro 0.0,Aspart 4.0");
         QCOMPARE(app.value("select lastalertdate || lastprescriptiondate from User"), "2020-01-012020-01-01");
     }
 

@@ -178,16 +178,20 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("isRowGone");
         QTest::newRow("personal settings") << "config"
-                                           << "unit";
+                                           << "unit" << false;
         QTest::newRow("date format") << "dateFormat"
-                                     << "order5";
+                                     << "order5" << false;
+        QTest::newRow("a row that is gone") << "config"
+                                            << "unit" << true;
     }
 
     void aCancelledOrFailedSaveLeavesTheStoredSettings()
     {
         QFETCH(QString, screen);
         QFETCH(QString, control);
+        QFETCH(bool, isRowGone);
         TestApplication app;
         app.logIn();
         const auto state = [] { return sessionSettings() + User::current()->dateFormat() + shownDate(); };
@@ -199,9 +203,13 @@ private slots:
 
         app->tap(screen);
         app->tap(control);
-        app.breakDatabase("update", "user");
+        if (isRowGone)
+            app.rows("delete from User");
+        else
+            app.breakDatabase("update", "user");
         app->tap("save");
-        QVERIFY(!app->takeError().isEmpty());
+        const QString error = app->takeError();
+        QVERIFY(isRowGone ? error.contains("no longer on the device") : !error.isEmpty());
         app->waitForView<app::UserView>();
         QCOMPARE(state(), before);
     }

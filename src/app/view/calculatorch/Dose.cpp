@@ -14,7 +14,7 @@ double Dose::toOneDecimal(double number)
 
 double Dose::forCarbohydrates(double grams, int ratio)
 {
-    return ratio > 0 ? toOneDecimal(grams / ratio) : 0;
+    return ratio > 0 && grams > 0 ? toOneDecimal(grams / ratio) : 0;
 }
 
 double Dose::forCorrection(double value, double objective, double factor)
