@@ -37,7 +37,6 @@ Reading toReading(const MeterRecord& record)
 /// older one must not pass for the patient's present glucose. Throws SQLError.
 Reading store(QList<MeterRecord> records)
 {
-    records.removeIf([](const MeterRecord& record) { return record.result == 0; });
     Reading newest;
     framework::Entities readings;
     QList<QVariantList> seen;
@@ -176,7 +175,9 @@ void LifeScanUltraMini::onAnswer(const QString& answer)
     if (m_state == State::Idle)
         beginRead(State::Reading);
 
-    if (const std::optional<MeterRecord> record = MeterFrames::readAnswer(answer))
+    // A result that cannot be stands for none: neither a dose nor the marker may rest on it.
+    if (const std::optional<MeterRecord> record = MeterFrames::readAnswer(answer);
+        record && record->isPossible())
         takeRecord(*record);
     else
         failRead();
