@@ -22,13 +22,12 @@ using Reading = std::shared_ptr<Glucose>;
 
 Reading toReading(const MeterRecord& record)
 {
-    constexpr double MGDL_IN_A_MMOLL = 18;
     auto reading = std::make_shared<Glucose>();
     reading->setDateAS(record.date());
     reading->setTimeAS(record.time());
     const double result = record.result;
-    reading->setValue(User::current()->useMGDLUnit() ? result
-                                                     : std::round(result / MGDL_IN_A_MMOLL * 10) / 10);
+    reading->setValue(
+        User::current()->useMGDLUnit() ? result : std::round(result / Glucose::MGDL_IN_A_MMOLL * 10) / 10);
     reading->markAsAdded();
     return reading;
 }
