@@ -33,13 +33,13 @@ struct Patient : TestApplication {
 
     TestWindow& window() { return **this; }
 
-    /// A lunch of five minutes ago, which the back end has too.
-    void hasReading(double value)
+    /// A lunch without its foods, of five minutes ago unless said, which the back end has too.
+    void hasReading(double value, const QString& time = "11:55", int id = 40)
     {
         const QString columns = "(id, userid, date, time, mealid, value, notes)";
-        const QString values = " values (40, 7, '2025-06-20', '11:55', 2, ?, 'Tired')";
-        gateway.execute("insert into glucose " + columns + values, {value});
-        rows("insert into Glucose " + columns + values, {value});
+        const QString values = " values (?, 7, '2025-06-20', ?, 2, ?, 'Tired')";
+        gateway.execute("insert into glucose " + columns + values, {id, time, value});
+        rows("insert into Glucose " + columns + values, {id, time, value});
     }
 
     void typeReading(const QString& value)
@@ -54,11 +54,11 @@ struct Patient : TestApplication {
         window().tap("readMeter");
     }
 
-    /// From the foods to the summary, with 45 g.
-    void eatBread()
+    /// From the foods to the summary, with 15 g a slice.
+    void eatBread(int slices = 3)
     {
         window().tap("lstCH/row");
-        for (int slice = 0; slice < 3; ++slice)
+        for (int slice = 0; slice < slices; ++slice)
             window().tap("more");
         window().tap("nextStep");
         window().tap("nextStep");
@@ -184,12 +184,52 @@ private slots:
         QCOMPARE(app.diary(), "12:00 meal 3: 110, 45 g, 4.5 U");
 
         Clock::set(NOON.addSecs(60));
+        app.hasReading(130, "12:01", 41);
         app.open("meal");
         app->tap("discard");
         app->tap("nextStep");
         app.eatBread();
         app.save();
-        QCOMPARE(app.diary(), "12:00 meal 3: 110, 45 g, 4.5 U; 12:01 meal 3: 110, 45 g, 4.5 U");
+        QCOMPARE(
+            app.diary(),
+            "12:00 meal 3: 110, 45 g, 4.5 U; 12:01 meal 2: 130, 0 g, 0 U; 12:01 meal 2: 130, 45 g, 4.7 U");
+    }
+
+    void aSecondMealIsAReadingOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("first typed") << "typed";
+        QTest::newRow("first on a reading found") << "reused";
+    }
+
+    void aSecondMealIsAReadingOfItsOwn()
+    {
+        QFETCH(QString, first);
+        Patient app;
+        if (first == "reused")
+            app.hasReading(180);
+        app.open("meal");
+        if (first == "reused")
+            app->tap("nextStep");
+        else
+            app.typeReading("180");
+        app.eatBread();
+        app.save();
+        const QString meal = app.diary();
+        QVERIFY2(meal.endsWith("meal 2: 180, 45 g, 5.7 U"), qPrintable(meal));
+
+        // Its correction has been given: a reading of a meal is no glucose to dose a second one from.
+        Clock::set(NOON.addSecs(5 * 60));
+        app.open("meal");
+        QVERIFY(!app->find("previousGlucose"));
+        QCOMPARE(app->text("value"), "");
+        app.typeReading("150");
+        app.eatBread(2);
+        QVERIFY(app.summary().contains("Correction|0.6 U"));
+        app.save();
+        const QString both = meal + "; 12:05 meal 2: 150, 30 g, 3.6 U";
+        QCOMPARE(app.diary(), both);
+        QTRY_COMPARE(app.backEnd(), both);
     }
 
     void aFailedSaveKeepsTheWizardAndCountsTheCorrectionOnce()

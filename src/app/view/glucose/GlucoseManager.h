@@ -15,8 +15,9 @@ public:
 
     /// Reads the readings of those days, both included, in the background into entities(), newest first.
     void loadByDates(QDate start, QDate end);
-    /// Makes entity() the latest reading that is at most ten minutes old or of a later time of today; where
-    /// there is none, a new one without a value. Throws SQLError.
+    /// Makes entity() the latest reading that is at most ten minutes old or of a later time of today, unless
+    /// a meal was recorded with it (it holds carbohydrates); otherwise a new one without a value. Throws
+    /// SQLError.
     void loadFromLast10Minutes();
 
 signals:
