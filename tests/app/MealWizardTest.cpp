@@ -48,9 +48,9 @@ struct Patient : TestApplication {
         pickNumber(window(), "value", value);
     }
 
-    void readMeter(int mgdl)
+    void readMeter(int mgdl, QTime taken = QTime(11, 58))
     {
-        device->bluetooth().meter.addRecord(NOON.addSecs(-120), mgdl);
+        device->bluetooth().meter.addRecord({NOON.date(), taken}, mgdl);
         window().tap("readMeter");
     }
 
@@ -132,8 +132,8 @@ private slots:
                 .arg(total, value + (usesMmol ? " mmol/l" : " mg/dl"), usesMmol ? "1.1 U" : "1.2 U"));
         app.save();
 
-        const QString record =
-            QString("%1 meal 2: %2, 45 g, %3").arg(source == "reused" ? "11:55" : "12:00", value, total);
+        const QString taken = source == "typed" ? "12:00" : source == "reused" ? "11:55" : "11:58";
+        const QString record = QString("%1 meal 2: %2, 45 g, %3").arg(taken, value, total);
         QCOMPARE(app.diary(), record);
         QTRY_COMPARE(app.value("select mobileentitystate from Glucose"), 1);
         QCOMPARE(app.backEnd(), record);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(app.value("select rapidinsuline from Injection"), 2);
     }
 
-    void aFoundReadingIsDatedAnewWhenChangedAndLeftWhenDiscarded()
+    void aFoundReadingIsDatedAnewOnlyForATypedValueAndLeftWhenDiscarded()
     {
         Patient app;
         app.hasReading(110);
@@ -181,7 +181,7 @@ private slots:
         app->tap("nextStep");
         app.eatBread();
         app.save();
-        QCOMPARE(app.diary(), "12:00 meal 3: 110, 45 g, 4.5 U");
+        QCOMPARE(app.diary(), "11:55 meal 3: 110, 45 g, 4.5 U");
 
         Clock::set(NOON.addSecs(60));
         app.hasReading(130, "12:01", 41);
@@ -190,9 +190,61 @@ private slots:
         app->tap("nextStep");
         app.eatBread();
         app.save();
-        QCOMPARE(
-            app.diary(),
-            "12:00 meal 3: 110, 45 g, 4.5 U; 12:01 meal 2: 130, 0 g, 0 U; 12:01 meal 2: 130, 45 g, 4.7 U");
+        const QString diary =
+            "11:55 meal 3: 110, 45 g, 4.5 U; 12:01 meal 2: 130, 0 g, 0 U; 12:01 meal 2: 130, "
+            "45 g, 4.7 U";
+        QCOMPARE(app.diary(), diary);
+
+        Clock::set(NOON.addSecs(3 * 60));
+        app.hasReading(140, "12:02", 42);
+        app.open("meal");
+        pickNumber(*app, "value", "170");
+        app.eatBread();
+        app.save();
+        QCOMPARE(app.diary(), diary + "; 12:03 meal 2: 170, 45 g, 5.5 U");
+    }
+
+    void onlyAMeterResultOfTheLastTenMinutesIsDosedFrom_data()
+    {
+        QTest::addColumn<QTime>("taken");
+        QTest::addColumn<bool>("afterAMeal");
+        QTest::addColumn<bool>("dosedFrom");
+        QTest::newRow("three hours old") << QTime(9, 0) << false << false;
+        QTest::newRow("eleven minutes old") << QTime(11, 49) << false << false;
+        QTest::newRow("ten minutes old") << QTime(11, 50) << false << true;
+        QTest::newRow("older than a meal's reading") << QTime(11, 58) << true << false;
+    }
+
+    void onlyAMeterResultOfTheLastTenMinutesIsDosedFrom()
+    {
+        QFETCH(QTime, taken);
+        QFETCH(bool, afterAMeal);
+        QFETCH(bool, dosedFrom);
+        Patient app;
+        QString diary;
+        if (afterAMeal) {
+            app.rows("insert into Glucose (userid, date, time, mealid, value, carbohydrates, insulineunits) "
+                     "values (7, '2025-06-20', '11:59', 2, 180, 45, 5.7)");
+            diary = "11:59 meal 2: 180, 45 g, 5.7 U; ";
+        }
+        app.open("meal");
+        app.readMeter(250, taken);
+        const QString result = taken.toString("HH:mm") + " meal 0: 250, 0 g, 0 U";
+        QTRY_VERIFY2(app.backEnd().contains(result), qPrintable(app.backEnd()));
+        if (dosedFrom) {
+            QCOMPARE(app->text("value"), "250");
+            spinTo(*app, "mealKind", LUNCH);
+            app->tap("nextStep");
+            diary += taken.toString("HH:mm") + " meal 2: 250, 45 g, 7.1 U";
+        } else {
+            QCOMPARE(app->takeMessage(), qtTrId("mealview.step1.meter.tooold"));
+            QCOMPARE(app->text("value"), "");
+            app.typeReading("150");
+            diary += result + "; 12:00 meal 2: 150, 45 g, 5.1 U";
+        }
+        app.eatBread();
+        app.save();
+        QCOMPARE(app.diary(), diary);
     }
 
     void aSecondMealIsAReadingOfItsOwn_data()

@@ -6,6 +6,8 @@
 
 namespace app {
 
+class Glucose;
+
 /// The queries of the glucose readings. Whoever needs one makes their own.
 class GlucoseManager : public app::MobileManager {
     Q_OBJECT
@@ -19,6 +21,8 @@ public:
     /// a meal was recorded with it (it holds carbohydrates); otherwise a new one without a value. Throws
     /// SQLError.
     void loadFromLast10Minutes();
+    /// The reading that loadFromLast10Minutes() would take now, or none. Throws SQLError.
+    static std::shared_ptr<Glucose> findFromLast10Minutes();
 
 signals:
     /// From within loadByDates().
