@@ -1,4 +1,5 @@
 #include "app/model/User.h"
+#include "app/view/bluetooth/GlucoseAutoReaderManager.h"
 #include "platform/Clock.h"
 #include "platform/desktop/SimulatedBluetooth.h"
 #include "platform/desktop/SimulatedSimSlots.h"
@@ -325,6 +326,50 @@ private slots:
         app.save();
         QCOMPARE(app.diary(), "11:55 meal 2: 180, 45 g, 5 U");
         QTRY_COMPARE(app.backEnd(), app.diary());
+    }
+
+    void theBackgroundReaderRestsWhileTheWizardIsShown_data()
+    {
+        QTest::addColumn<QString>("leaving");
+        QTest::newRow("saved") << "save";
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("back key") << "back";
+    }
+
+    void theBackgroundReaderRestsWhileTheWizardIsShown()
+    {
+        QFETCH(QString, leaving);
+        Patient app;
+        auto& link = app.device->bluetooth();
+        link.serviceSecond = 1ms;
+        GlucoseAutoReaderManager::start();
+        QVERIFY(link.isServiceRunning());
+        app.open("meal");
+        QVERIFY(!link.isServiceRunning());
+        // Nor does the day's login wake it.
+        GlucoseAutoReaderManager::start();
+        QVERIFY(!link.isServiceRunning());
+
+        // The reader would have polled many times by now, and opened the diary over the wizard.
+        link.meter.addRecord(NOON.addSecs(-120), 180);
+        QTest::qWait(200);
+        app->tap("readMeter");
+        QTRY_COMPARE(app->text("value"), "180");
+        QCOMPARE(app->navigator()->length(), 2);
+        if (leaving == "back") {
+            app->pressBack();
+        } else {
+            spinTo(*app, "mealKind", LUNCH);
+            app->tap("nextStep");
+            app.eatBread();
+            if (leaving == "save")
+                app.save();
+            else
+                app->tap("cancel");
+        }
+        QTRY_VERIFY(!app->find("mealKind"));
+        QVERIFY(GlucoseAutoReaderManager::isRunning());
+        QVERIFY(link.isServiceRunning() && !link.isServicePaused());
     }
 
     void aLateMeterAnswerLeavesTheDoseAlone()
