@@ -196,7 +196,7 @@ private slots:
             "45 g, 4.7 U";
         QCOMPARE(app.diary(), diary);
 
-        Clock::set(NOON.addSecs(3 * 60));
+        Clock::set({NOON.date(), QTime(12, 3)});
         app.hasReading(140, "12:02", 42);
         app.open("meal");
         pickNumber(*app, "value", "170");
@@ -272,7 +272,7 @@ private slots:
         QVERIFY2(meal.endsWith("meal 2: 180, 45 g, 5.7 U"), qPrintable(meal));
 
         // Its correction has been given: a reading of a meal is no glucose to dose a second one from.
-        Clock::set(NOON.addSecs(5 * 60));
+        Clock::set({NOON.date(), QTime(12, 5)});
         app.open("meal");
         QVERIFY(!app->find("previousGlucose"));
         QCOMPARE(app->text("value"), "");

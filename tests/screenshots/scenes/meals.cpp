@@ -68,7 +68,7 @@ const Scene meal("meal", [](const Stage& stage) {
     app.open("meal");
     stage.shoot(*app, "reused");
 
-    app.device->bluetooth().meter.addRecord(now.addSecs(-3 * 60 * 60), 231);
+    app.device->bluetooth().meter.addRecord(now.addSecs(-3LL * 60 * 60), 231);
     app->tap("readMeter");
     app->waitForPopup<mobileframework::Message>();
     stage.shoot(*app, "meter-old");
