@@ -1,7 +1,9 @@
 #include "app/Halvena.h"
 #include "app/framework/LocaleManager.h"
+#include "app/model/Glucose.h"
 #include "app/model/User.h"
 #include "app/view/bluetooth/GlucoseAutoReaderManager.h"
+#include "app/view/meal/MealManager.h"
 #include "app/view/user/UserView.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
@@ -172,6 +174,46 @@ private slots:
         QCOMPARE(app.value("select maxobjective from user"), 0);
         app->tap("config");
         QCOMPARE(objectives(), "70 120");
+    }
+
+    void aUnitSwitchConvertsTheCorrectionFactor_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("converted");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("correction");
+        QTest::newRow("mmol/l to mg/dl") << 1 << 2.5 << "45" << 250.0 << 2.9;
+        QTest::newRow("mg/dl to mmol/l") << 0 << 50.0 << "2.8" << 13.9 << 2.6;
+        QTest::newRow("to a tenth") << 1 << 1.7 << "30.6" << 250.0 << 4.2;
+        QTest::newRow("none set") << 0 << 0.0 << "" << 13.9 << 0.0;
+    }
+
+    void aUnitSwitchConvertsTheCorrectionFactor()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, factor);
+        QFETCH(QString, converted);
+        QFETCH(double, value);
+        TestApplication app;
+        app.logIn();
+        User::current()->setUnit(unit);
+        User::current()->setCorrectionfactor(factor);
+        openSetting(app, "config");
+        const QString shown = app->text("correctionfactor");
+        app->tap("unit");
+        QCOMPARE(app->text("correctionfactor"), converted);
+        // Back in the first unit, the factor is the patient's own again, not one rounded twice.
+        app->tap("unit");
+        QCOMPARE(app->text("correctionfactor"), shown);
+        app->tap("unit");
+        leaveBy(app, "save");
+
+        QCOMPARE(app.value("select printf('%d %g', unit, correctionfactor) from user"),
+                 QString("%1 %2").arg(1 - unit).arg(converted.toDouble()));
+        app::Glucose reading;
+        reading.setValue(value);
+        QTEST(app::wizard::MealManager::getCorrectionInsulinUnits(reading), "correction");
     }
 
     void aCancelledOrFailedSaveLeavesTheStoredSettings_data()

@@ -1,5 +1,6 @@
 #include "app/view/calculatorch/Dose.h"
 
+#include "app/model/Glucose.h"
 #include "framework/utils/Numbers.h"
 
 using framework::Numbers;
@@ -20,6 +21,11 @@ double Dose::forCarbohydrates(double grams, int ratio)
 double Dose::forCorrection(double value, double objective, double factor)
 {
     return value > objective && factor > 0 ? toOneDecimal((value - objective) / factor) : 0;
+}
+
+double Dose::correctionFactorIn(bool mgdl, double factor)
+{
+    return toOneDecimal(mgdl ? factor * Glucose::MGDL_IN_A_MMOLL : factor / Glucose::MGDL_IN_A_MMOLL);
 }
 
 QString Dose::gramsText(double grams)

@@ -14,6 +14,9 @@ public:
     static double forCarbohydrates(double grams, int ratio);
     /// The units that bring a glucose value down to the objective; 0 at or below it, and without a factor.
     static double forCorrection(double value, double objective, double factor);
+    /// The correction factor of the other glucose unit in this one: times 18 into mg/dl, divided by 18 into
+    /// mmol/l.
+    static double correctionFactorIn(bool mgdl, double factor);
 
     /// "55 g".
     static QString gramsText(double grams);
