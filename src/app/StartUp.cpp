@@ -99,7 +99,8 @@ void Halvena::viewActivate()
         return;
     setInstance(this);
     SessionManager::setXorKey(platform::BuildSettings::SCRAMBLING_KEY);
-    AlertManager::init();
+    // A question answered from its notification is no longer to be answered on the list.
+    AlertManager::init([](int alertId) { UnansweredAlertManager::getInstance()->forget({alertId}); });
     showingErrors(Parameter::initialize);
     showingErrors(initializeLanguages);
     initializeRemoting();

@@ -178,6 +178,11 @@ int Connection::lastInsertRowId() const
     return static_cast<int>(m_database->getLastInsertRowid());
 }
 
+int Connection::changes() const
+{
+    return m_database->getChanges();
+}
+
 bool Connection::inTransaction() const
 {
     return sqlite3_get_autocommit(m_database->getHandle()) == 0;

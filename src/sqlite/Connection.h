@@ -36,6 +36,8 @@ public:
     QStringList columnsOf(const QString& table);
 
     int lastInsertRowId() const;
+    /// The rows that the last insert, update or delete changed.
+    int changes() const;
     bool inTransaction() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "sqlite/SQLiteManager.h"
 
+#include "framework/locale/LocaleManager.h"
 #include "framework/security/SessionManager.h"
 #include "framework/utils/Strings.h"
 #include "platform/Device.h"
@@ -115,6 +116,16 @@ void insertRow(MobileEntity& entity, const SaveOptions& options, int rowid)
         entity.setRowid(inserted);
 }
 
+/// An update or a delete of a row that has gone (another screen deleted it, a restore replaced the file) is
+/// no success: the record's change would be lost without a word.
+void requireChangedRow()
+{
+    if (connection().changes() == 0)
+        throw SQLError(LocaleManager::getResource()
+                           .getString(LocaleManager::FRAMEWORK_RESOURCES, "sqlitemanager.rowgone")
+                           .toStdString());
+}
+
 void writeRow(MobileEntity& entity, const SaveOptions& options)
 {
     if (entity.isAdded()) {
@@ -122,8 +133,12 @@ void writeRow(MobileEntity& entity, const SaveOptions& options)
     } else if (entity.isModified()) {
         RemoteKeys::takeStoredKey(entity);
         connection().execute(SQLiteQueryHelper::getUpdateSQL(entity));
+        requireChangedRow();
     } else {
         connection().execute(SQLiteQueryHelper::getDeleteSQL(entity));
+        // A fresh record has no row to delete.
+        if (entity.isDeleted())
+            requireChangedRow();
         retireRowid(entity.type().name(), entity.rowid());
     }
 }

@@ -134,6 +134,25 @@ private slots:
         QVERIFY(app->takeError().contains("no such table"));
         QVERIFY(app.labels().contains("2024 - May - 07"));
     }
+
+    void theChartNamesTheMonthsInTheLanguageOfTheMoment()
+    {
+        Analyses app;
+        app.add("05-07", {90});
+        app->tap("chartLine");
+        QTRY_VERIFY(app.labels().contains("2024 - May - 07"));
+        app->pressBack();
+        app->pressBack();
+
+        app.open("settings");
+        app->tap("languages");
+        app->tap("it_IT");
+        app->pressBack();
+        app->pressBack();
+        app.open("analysis");
+        app->tap("chartLine");
+        QTRY_VERIFY(app.labels().contains("2024 - maggio - 07"));
+    }
 };
 
 QTEST_MAIN(AnalysisTest)

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(scheduled[RESPONSE + "1"], question);
         QCOMPARE(scheduled[INFO + "2"].icon, Notification::Icon::Message);
         QCOMPARE(scheduled[WELCOME].fireDate, NOON.addSecs(5));
-        QCOMPARE(app.value("select group_concat(id) from Alert"), "1,2,6");
+        QCOMPARE(app.value("select group_concat(id) from Alert"), "1,2,3,4,5,6");
 
         QVERIFY(tapNotification(app, WELCOME) && tapNotification(app, INFO + "6"));
         QVERIFY(!app->hasPopup());
@@ -178,6 +178,31 @@ private slots:
         QVERIFY(!app->hasPopup());
     }
 
+    void aQuestionAnsweredFromItsNotificationLeavesTheList()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        QCOMPARE(app->text("totalUnansweredAlerts"), "2");
+
+        // A reply that is not taken leaves its question to be answered on the list.
+        app.gateway.once("SaveEntity", "AlertReply").refuse();
+        QVERIFY(tapNotification(app, RESPONSE + "12"));
+        app->tap("ok");
+        QTRY_COMPARE(app.gateway.count("SaveEntity", "AlertReply"), 1);
+        QVERIFY(tapNotification(app, RESPONSE + "11"));
+        app->tap("cancel");
+        QTRY_COMPARE(app->text("totalUnansweredAlerts"), "1");
+        QCOMPARE(replies(app), "11:0");
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+
+        openUnansweredAlerts(app);
+        QCOMPARE(valuesOf(app->findAll("question"), "text"), QStringList{"Feet?"});
+        app->tap("send");
+        app->waitForView<PrescriptionView>();
+        QCOMPARE(replies(app), "11:0 12:1");
+    }
+
     void aQuestionShownBeforeARestartIsStillAsked()
     {
         TestApplication app;
@@ -209,14 +234,15 @@ private slots:
 
     void failedDownloadsLeaveTheOldDataAndMarkers_data()
     {
-        QTest::addColumn<bool>("cannotStore");
-        QTest::newRow("faults") << false;
-        QTest::newRow("rows that cannot be stored") << true;
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("faults") << "fault";
+        QTest::newRow("null") << "null";
+        QTest::newRow("rows that cannot be stored") << "row";
     }
 
     void failedDownloadsLeaveTheOldDataAndMarkers()
     {
-        QFETCH(bool, cannotStore);
+        QFETCH(QString, failure);
         TestApplication app;
         postQuestions(app);
         post(app, "prescriptionbasalinsulin", "dose", "(18)");
@@ -224,13 +250,17 @@ private slots:
         app.gateway.execute("update prescriptionbasalinsulin set dose = 20");
         post(app, "prescriptionpill", "description", "('New')");
         post(app, "unansweredalert", "alertid", "(13)");
-        app.gateway.once(QUERY, "unansweredalert").fault();
-        if (cannotStore) {
+        const auto fail = [&](const QString& table) {
+            TestGateway::Rule& rule = app.gateway.once(QUERY, table);
+            failure == "null" ? rule.answerNull() : rule.fault();
+        };
+        fail("unansweredalert");
+        if (failure == "row") {
             app.rows("create trigger refuse before insert on Alert begin select raise(abort, 'full'); end");
             post(app, "prescriptionbasalinsulin", "dose", "('no number')");
         } else {
-            app.gateway.once(QUERY, "alert").fault();
-            app.gateway.once(QUERY, "prescriptionbasalinsulin").fault();
+            fail("alert");
+            fail("prescriptionbasalinsulin");
         }
         logInAgain(app);
 
@@ -238,6 +268,31 @@ private slots:
         QVERIFY(!app->hasPopup());
         QCOMPARE(app.value("select dose from PrescriptionBasalInsulin"), 18);
         QCOMPARE(app.value("select description from PrescriptionPill"), "New");
+        QCOMPARE(app.value("select lastalertdate || lastprescriptiondate from User"), "2020-01-012020-01-01");
+    }
+
+    void aDownloadTakesOnlyItsObjectsAndNoNumberThatIsNotFinite()
+    {
+        TestApplication app;
+        postQuestions(app);
+        post(app, "prescriptionpill", "description", "('Metformin')");
+        post(app, "prescriptionbasalinsulin", "insulinname, dose", "('Glargine', 10), ('Detemir', 9e999)");
+        post(app, "prescriptionbolusinsulin", "insulinname, scale", "('Lispro', 10), ('Aspart', 4)");
+        for (const char* table : {"alert", "unansweredalert", "prescriptionpill"})
+            app.gateway.once(QUERY, table).answerWithRowsBefore({"row", 5, QVariant()});
+        app.gateway.once(QUERY, "prescriptionbolusinsulin").answerWithMember(0, "scale", qQNaN());
+        app.logIn();
+
+        QCOMPARE(app->text("totalUnansweredAlerts"), "2");
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "11,12");
+        QCOMPARE(app.value("select group_concat(id) from Alert"), "11,12");
+        QCOMPARE(app.device->notifications().scheduled().keys(),
+                 QStringList({WELCOME, RESPONSE + "11", RESPONSE + "12"}));
+        QCOMPARE(app.value("select group_concat(description) from PrescriptionPill"), "Metformin");
+        QCOMPARE(app.value("select group_concat(insulinname || ' ' || dose) from PrescriptionBasalInsulin"),
+                 "Glargine 10.0,Detemir 0.0");
+        QCOMPARE(app.value("select group_concat(insulinname || ' ' || scale) from PrescriptionBolusInsulin"),
+                 "Lispro 0.0,Aspart 4.0");
         QCOMPARE(app.value("select lastalertdate || lastprescriptiondate from User"), "2020-01-012020-01-01");
     }
 
@@ -250,6 +305,38 @@ private slots:
         Halvena::loadAllData();
         app->takeError();
         QCOMPARE(app->text("prescription/totalUnansweredAlerts"), "1");
+    }
+
+    void aReloadKeepsTheAnswersSetAndAsksTheNewQuestionsAsYes()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        openUnansweredAlerts(app);
+        app->tap(app->findAll("response").last());
+
+        post(app, "alert", "id, date, time, question", "(13, '2030-03-10', '13:00', 'Meals?')");
+        post(app, "unansweredalert", "alertid", "(13)");
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app->findAll("response").size(), 3);
+        QCOMPARE(valuesOf(app->findAll("response"), "text"), QStringList({"Yes", "No", "Yes"}));
+        app->tap("send");
+        app->waitForView<PrescriptionView>();
+        QCOMPARE(replies(app), "11:1 12:0 13:1");
+    }
+
+    void aQuestionThatIsOverIsStillShownWithItsText()
+    {
+        TestApplication app;
+        post(app, "alert", "id, date, time, question, addalert",
+             "(21, '2030-03-09', '08:00', 'Ketones?', 1), (22, '2030-03-09', '08:00', 'Withdrawn?', 0)");
+        post(app, "unansweredalert", "alertid", "(21), (22)");
+        app.logIn();
+        QCOMPARE(app.device->notifications().scheduled().keys(), QStringList{WELCOME});
+
+        openUnansweredAlerts(app);
+        QCOMPARE(valuesOf(app->findAll("question"), "text"),
+                 QStringList({"Ketones?", "Your care team’s question no. 22"}));
     }
 
     void severalAnswersOfYesNeedASecondTap()

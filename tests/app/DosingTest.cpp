@@ -90,8 +90,9 @@ private slots:
             double grams;
             int ratio;
             double roundedGrams, units;
-        } meals[] = {{55, 12, 55, 4.6},       {45, 10, 45, 4.5},     {50, 12, 50, 4.2}, {0.45, 2, 0.5, 0.3},
-                     {3 * 0.15, 2, 0.5, 0.3}, {16.2, 12, 16.2, 1.4}, {0.04, 1, 0, 0},   {55, 0, 55, 0}};
+        } meals[] = {{55, 12, 55, 4.6},   {45, 10, 45, 4.5},       {50, 12, 50, 4.2},
+                     {0.45, 2, 0.5, 0.3}, {3 * 0.15, 2, 0.5, 0.3}, {16.2, 12, 16.2, 1.4},
+                     {0.04, 1, 0, 0},     {55, 0, 55, 0},          {-50, 12, -50, 0}};
         for (const auto& meal : meals) {
             QCOMPARE(Dose::toOneDecimal(meal.grams), meal.roundedGrams);
             QCOMPARE(Dose::forCarbohydrates(meal.roundedGrams, meal.ratio), meal.units);
@@ -131,6 +132,17 @@ private slots:
 
         app::LocaleManager::changeLanguage("it_IT");
         QTRY_VERIFY(app->findText("Alimento: Apple"));
+    }
+
+    void aFoodBelow0GramsTakesNothingAway()
+    {
+        TestApplication app;
+        openCalculator(app);
+        setFoods({{"Apple", 12.5}, {"Broken", -50}});
+        choose(app, 1, 2);
+        QCOMPARE(totals(app), "0 g, 0 U");
+        choose(app, 0, 2);
+        QCOMPARE(totals(app), "25 g, 2.1 U");
     }
 
     void onAShortWideScreenTheFoodsHaveTheirWholeColumn()

@@ -102,6 +102,9 @@ private slots:
             app.gateway.once("Send").answer(answer);
             QCOMPARE(send(app), qtTrId("emailmanager.send.fail"));
         }
+        // The care service answered, so the mail is known not to have gone.
+        app.gateway.once("Send").fault();
+        QCOMPARE(send(app), qtTrId("emailmanager.send.fault"));
         app.gateway.once("Send").dropBeforeStoring();
         app->tap("save");
         // The care service's answers are titled like the screen.

@@ -1,3 +1,4 @@
+#include "amf/Messages.h"
 #include "app/model/Food.h"
 #include "app/model/User.h"
 #include "app/view/login/LoginView.h"
@@ -10,6 +11,7 @@
 
 using namespace app;
 using testsupport::TestApplication;
+using testsupport::TestGateway;
 
 namespace {
 
@@ -50,6 +52,19 @@ private slots:
         QCOMPARE(app.value("select id || username || lastfooddate from User"), "7patient2020-01-01");
         QCOMPARE(app.value("select group_concat(max) from GlucoseRate"), "3.8,6.7,10.0,30.0");
         QCOMPARE(app.device->simSlots().switches.last(), "switchUserSlot");
+        // The gateway keeps each patient to their own rows by itself; a real back end runs what it is sent.
+        QStringList queries;
+        for (const amf::Call& call : app.gateway.calls("GetDynamicEntities"))
+            queries.append(call.arguments.value(1).toString());
+        queries.sort();
+        QCOMPARE(queries,
+                 QStringList({"* from alert where userid = 7",
+                              "* from prescriptionbasalinsulin where userid = 7 and situation = 'A'",
+                              "* from prescriptionbolusinsulin where userid = 7 and situation = 'A'",
+                              "* from prescriptionfingerpricking where userid = 7 and situation = 'A'",
+                              "* from prescriptionpill where userid = 7 and situation = 'A'",
+                              "alertid from unansweredalert where userid = 7",
+                              "name, unitid, carbohydrates from food"}));
 
         for (QDirIterator files(app.device->storageFolder().path(), QDir::Files); files.hasNext();) {
             QFile file(files.next());
@@ -153,19 +168,35 @@ private slots:
         QVERIFY(showsLogin(app));
     }
 
-    void aChangedPasswordIsStoredThoughNothingIsDownloaded()
+    void changedCredentialsAreStoredThoughNothingIsDownloaded_data()
     {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("password") << "patient"
+                                  << "changed";
+        QTest::newRow("user name") << "renamed"
+                                   << "secret";
+    }
+
+    void changedCredentialsAreStoredThoughNothingIsDownloaded()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
         TestApplication app;
         app.logIn();
         app.rows("update User set correctionfactor = 2.5");
-        app.gateway.setAccount(7, "patient", "changed");
+        app.rows("insert into Glucose (id, userid, value, mobileentitystate) values (101, 7, 90, 1)");
+        app.gateway.setAccount(7, userName, password);
         app.fireTimer("reloginTimer");
         QVERIFY(app->takeMessage().contains("two attempts"));
-        app.submitLogin("patient", "changed", false);
+        app.submitLogin(userName, password, false);
         app.waitForMenus();
 
         QCOMPARE(app.gateway.count("GetDynamicEntities", "food"), 1);
-        QCOMPARE(User::current()->password(), "changed");
+        QCOMPARE(User::current()->username(), userName);
+        QCOMPARE(User::current()->password(), password);
+        QCOMPARE(app.value("select group_concat(id || username) from User"), "7" + userName);
+        QCOMPARE(app.value("select count(*) from Glucose"), 1);
         QCOMPARE(User::current()->correctionfactor(), 2.5);
         // Not to be remembered any more, the patient is forgotten.
         QVERIFY(!sqlite::Parameter::existField("login.password"));
@@ -209,6 +240,16 @@ private slots:
                                  << "refusal" << false;
         QTest::newRow("a row that cannot be stored") << "2020-01-02"
                                                      << "row" << false;
+        QTest::newRow("null") << "2020-01-02"
+                              << "null" << false;
+        QTest::newRow("rows that are no objects") << "2020-01-02"
+                                                  << "strays" << true;
+        QTest::newRow("a number that is not finite") << "2020-01-02"
+                                                     << "not finite" << true;
+        QTest::newRow("a text that is not finite") << "2020-01-02"
+                                                   << "infinite text" << true;
+        QTest::newRow("carbohydrates below 0") << "2020-01-02"
+                                               << "below 0" << true;
     }
 
     void theFoodsAreDownloadedOnlyWhenNewerAndOnlyWhole()
@@ -220,19 +261,36 @@ private slots:
         app.gateway.execute("insert into food (name, carbohydrates) values ('Pear', 1), ('apple', 1)");
         app.logIn();
 
-        app.gateway.execute("insert into food (name, carbohydrates) values ('Éclair', ?)",
-                            {failure == "row" ? "some" : "12.5"});
+        const QVariant grams = failure == "below 0"         ? QVariant(-50)
+                               : failure == "infinite text" ? QVariant(qInf())
+                                                            : QVariant(12.5);
+        app.gateway.execute("insert into food (name, carbohydrates) values ('Éclair', ?)", {grams});
+        // First, so that a replacement that stopped at it or went past it would show.
+        if (failure == "row")
+            app.gateway.execute("update food set carbohydrates = 'some' where name = 'Pear'");
         app.gateway.execute("update user set lastfooddate = ?", {date});
+        const auto download = [&]() -> TestGateway::Rule& {
+            return app.gateway.once("GetDynamicEntities", "food");
+        };
         if (failure == "fault")
-            app.gateway.once("GetDynamicEntities", "food").fault();
-        if (failure == "refusal")
-            app.gateway.once("GetDynamicEntities", "food").refuse();
+            download().fault();
+        else if (failure == "refusal")
+            download().refuse();
+        else if (failure == "null")
+            download().answerNull();
+        else if (failure == "strays")
+            download().answerWithRowsBefore({"Pear", 5, QVariant()});
+        else if (failure == "not finite")
+            download().answerWithMember(2, "carbohydrates", qQNaN());
         app.restart();
         app.waitForMenus();
 
         QVERIFY(!app->hasPopup());
         QCOMPARE(foodNames(), isReplaced ? "apple Éclair Pear" : "apple Pear");
         QCOMPARE(User::current()->lastfooddate(), isReplaced ? date : "2020-01-01");
+        const bool isNulled = failure == "below 0" || failure.contains("finite");
+        QCOMPARE(app.value("select group_concat(carbohydrates) from Food"),
+                 isReplaced ? (isNulled ? "1.0,1.0,0.0" : "1.0,1.0,12.5") : "1.0,1.0");
     }
 };
 

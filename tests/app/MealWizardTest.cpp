@@ -1,4 +1,5 @@
 #include "app/model/User.h"
+#include "app/view/bluetooth/GlucoseAutoReaderManager.h"
 #include "platform/Clock.h"
 #include "platform/desktop/SimulatedBluetooth.h"
 #include "platform/desktop/SimulatedSimSlots.h"
@@ -33,13 +34,13 @@ struct Patient : TestApplication {
 
     TestWindow& window() { return **this; }
 
-    /// A lunch of five minutes ago, which the back end has too.
-    void hasReading(double value)
+    /// A lunch without its foods, of five minutes ago unless said, which the back end has too.
+    void hasReading(double value, const QString& time = "11:55", int id = 40)
     {
         const QString columns = "(id, userid, date, time, mealid, value, notes)";
-        const QString values = " values (40, 7, '2025-06-20', '11:55', 2, ?, 'Tired')";
-        gateway.execute("insert into glucose " + columns + values, {value});
-        rows("insert into Glucose " + columns + values, {value});
+        const QString values = " values (?, 7, '2025-06-20', ?, 2, ?, 'Tired')";
+        gateway.execute("insert into glucose " + columns + values, {id, time, value});
+        rows("insert into Glucose " + columns + values, {id, time, value});
     }
 
     void typeReading(const QString& value)
@@ -48,17 +49,17 @@ struct Patient : TestApplication {
         pickNumber(window(), "value", value);
     }
 
-    void readMeter(int mgdl)
+    void readMeter(int mgdl, QTime taken = QTime(11, 58))
     {
-        device->bluetooth().meter.addRecord(NOON.addSecs(-120), mgdl);
+        device->bluetooth().meter.addRecord({NOON.date(), taken}, mgdl);
         window().tap("readMeter");
     }
 
-    /// From the foods to the summary, with 45 g.
-    void eatBread()
+    /// From the foods to the summary, with 15 g a slice.
+    void eatBread(int slices = 3)
     {
         window().tap("lstCH/row");
-        for (int slice = 0; slice < 3; ++slice)
+        for (int slice = 0; slice < slices; ++slice)
             window().tap("more");
         window().tap("nextStep");
         window().tap("nextStep");
@@ -132,8 +133,8 @@ private slots:
                 .arg(total, value + (usesMmol ? " mmol/l" : " mg/dl"), usesMmol ? "1.1 U" : "1.2 U"));
         app.save();
 
-        const QString record =
-            QString("%1 meal 2: %2, 45 g, %3").arg(source == "reused" ? "11:55" : "12:00", value, total);
+        const QString taken = source == "typed" ? "12:00" : source == "reused" ? "11:55" : "11:58";
+        const QString record = QString("%1 meal 2: %2, 45 g, %3").arg(taken, value, total);
         QCOMPARE(app.diary(), record);
         QTRY_COMPARE(app.value("select mobileentitystate from Glucose"), 1);
         QCOMPARE(app.backEnd(), record);
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(app.value("select rapidinsuline from Injection"), 2);
     }
 
-    void aFoundReadingIsDatedAnewWhenChangedAndLeftWhenDiscarded()
+    void aFoundReadingIsDatedAnewOnlyForATypedValueAndLeftWhenDiscarded()
     {
         Patient app;
         app.hasReading(110);
@@ -181,15 +182,107 @@ private slots:
         app->tap("nextStep");
         app.eatBread();
         app.save();
-        QCOMPARE(app.diary(), "12:00 meal 3: 110, 45 g, 4.5 U");
+        QCOMPARE(app.diary(), "11:55 meal 3: 110, 45 g, 4.5 U");
 
         Clock::set(NOON.addSecs(60));
+        app.hasReading(130, "12:01", 41);
         app.open("meal");
         app->tap("discard");
         app->tap("nextStep");
         app.eatBread();
         app.save();
-        QCOMPARE(app.diary(), "12:00 meal 3: 110, 45 g, 4.5 U; 12:01 meal 3: 110, 45 g, 4.5 U");
+        const QString diary =
+            "11:55 meal 3: 110, 45 g, 4.5 U; 12:01 meal 2: 130, 0 g, 0 U; 12:01 meal 2: 130, "
+            "45 g, 4.7 U";
+        QCOMPARE(app.diary(), diary);
+
+        Clock::set({NOON.date(), QTime(12, 3)});
+        app.hasReading(140, "12:02", 42);
+        app.open("meal");
+        pickNumber(*app, "value", "170");
+        app.eatBread();
+        app.save();
+        QCOMPARE(app.diary(), diary + "; 12:03 meal 2: 170, 45 g, 5.5 U");
+    }
+
+    void onlyAMeterResultOfTheLastTenMinutesIsDosedFrom_data()
+    {
+        QTest::addColumn<QTime>("taken");
+        QTest::addColumn<bool>("afterAMeal");
+        QTest::addColumn<bool>("dosedFrom");
+        QTest::newRow("three hours old") << QTime(9, 0) << false << false;
+        QTest::newRow("eleven minutes old") << QTime(11, 49) << false << false;
+        QTest::newRow("ten minutes old") << QTime(11, 50) << false << true;
+        QTest::newRow("older than a meal's reading") << QTime(11, 58) << true << false;
+    }
+
+    void onlyAMeterResultOfTheLastTenMinutesIsDosedFrom()
+    {
+        QFETCH(QTime, taken);
+        QFETCH(bool, afterAMeal);
+        QFETCH(bool, dosedFrom);
+        Patient app;
+        QString diary;
+        if (afterAMeal) {
+            app.rows("insert into Glucose (userid, date, time, mealid, value, carbohydrates, insulineunits) "
+                     "values (7, '2025-06-20', '11:59', 2, 180, 45, 5.7)");
+            diary = "11:59 meal 2: 180, 45 g, 5.7 U; ";
+        }
+        app.open("meal");
+        app.readMeter(250, taken);
+        const QString result = taken.toString("HH:mm") + " meal 0: 250, 0 g, 0 U";
+        QTRY_VERIFY2(app.backEnd().contains(result), qPrintable(app.backEnd()));
+        if (dosedFrom) {
+            QCOMPARE(app->text("value"), "250");
+            spinTo(*app, "mealKind", LUNCH);
+            app->tap("nextStep");
+            diary += taken.toString("HH:mm") + " meal 2: 250, 45 g, 7.1 U";
+        } else {
+            QCOMPARE(app->takeMessage(), qtTrId("mealview.step1.meter.tooold"));
+            QCOMPARE(app->text("value"), "");
+            app.typeReading("150");
+            diary += result + "; 12:00 meal 2: 150, 45 g, 5.1 U";
+        }
+        app.eatBread();
+        app.save();
+        QCOMPARE(app.diary(), diary);
+    }
+
+    void aSecondMealIsAReadingOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("first typed") << "typed";
+        QTest::newRow("first on a reading found") << "reused";
+    }
+
+    void aSecondMealIsAReadingOfItsOwn()
+    {
+        QFETCH(QString, first);
+        Patient app;
+        if (first == "reused")
+            app.hasReading(180);
+        app.open("meal");
+        if (first == "reused")
+            app->tap("nextStep");
+        else
+            app.typeReading("180");
+        app.eatBread();
+        app.save();
+        const QString meal = app.diary();
+        QVERIFY2(meal.endsWith("meal 2: 180, 45 g, 5.7 U"), qPrintable(meal));
+
+        // Its correction has been given: a reading of a meal is no glucose to dose a second one from.
+        Clock::set({NOON.date(), QTime(12, 5)});
+        app.open("meal");
+        QVERIFY(!app->find("previousGlucose"));
+        QCOMPARE(app->text("value"), "");
+        app.typeReading("150");
+        app.eatBread(2);
+        QVERIFY(app.summary().contains("Correction|0.6 U"));
+        app.save();
+        const QString both = meal + "; 12:05 meal 2: 150, 30 g, 3.6 U";
+        QCOMPARE(app.diary(), both);
+        QTRY_COMPARE(app.backEnd(), both);
     }
 
     void aFailedSaveKeepsTheWizardAndCountsTheCorrectionOnce()
@@ -233,6 +326,50 @@ private slots:
         app.save();
         QCOMPARE(app.diary(), "11:55 meal 2: 180, 45 g, 5 U");
         QTRY_COMPARE(app.backEnd(), app.diary());
+    }
+
+    void theBackgroundReaderRestsWhileTheWizardIsShown_data()
+    {
+        QTest::addColumn<QString>("leaving");
+        QTest::newRow("saved") << "save";
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("back key") << "back";
+    }
+
+    void theBackgroundReaderRestsWhileTheWizardIsShown()
+    {
+        QFETCH(QString, leaving);
+        Patient app;
+        auto& link = app.device->bluetooth();
+        link.serviceSecond = 1ms;
+        GlucoseAutoReaderManager::start();
+        QVERIFY(link.isServiceRunning());
+        app.open("meal");
+        QVERIFY(!link.isServiceRunning());
+        // Nor does the day's login wake it.
+        GlucoseAutoReaderManager::start();
+        QVERIFY(!link.isServiceRunning());
+
+        // The reader would have polled many times by now, and opened the diary over the wizard.
+        link.meter.addRecord(NOON.addSecs(-120), 180);
+        QTest::qWait(200);
+        app->tap("readMeter");
+        QTRY_COMPARE(app->text("value"), "180");
+        QCOMPARE(app->navigator()->length(), 2);
+        if (leaving == "back") {
+            app->pressBack();
+        } else {
+            spinTo(*app, "mealKind", LUNCH);
+            app->tap("nextStep");
+            app.eatBread();
+            if (leaving == "save")
+                app.save();
+            else
+                app->tap("cancel");
+        }
+        QTRY_VERIFY(!app->find("mealKind"));
+        QVERIFY(GlucoseAutoReaderManager::isRunning());
+        QVERIFY(link.isServiceRunning() && !link.isServicePaused());
     }
 
     void aLateMeterAnswerLeavesTheDoseAlone()

@@ -130,10 +130,6 @@ private slots:
         row("same minute, before the first read", "08:00=80 08:00=85 read", "08:00=85", "08:00=85", "08:00");
         row("same minute and value", "07:00=70 read 08:00:05=80 08:00:50=80 read", "07:00=70 08:00=80",
             "07:00=70 08:00=80", "08:00");
-        row("result 0", "08:00=80 read 09:00=90 10:00=0 read", "08:00=80 09:00=90", "08:00=80 09:00=90",
-            "09:00");
-        row("first result 0", "07:00=70 08:00=0 read 09:00=90 10:00=100 read", "09:00=90 10:00=100",
-            "10:00=100", "10:00");
         row("clock set back", "10:00=100 read 10:30=105 09:35=93 09:40=94 read",
             "10:00=100 10:30=105 09:35=93 09:40=94", "10:00=100 09:40=94", "09:40");
         row("clock set back, deleted", "10:00=100 read 09:10=91 read delete read 09:20=92 read", "09:20=92",
@@ -185,6 +181,33 @@ private slots:
         bench.play("08:00=123 read 09:00=70 10:00=600 typed:09:00=3.9 read");
         QCOMPARE(bench.diary(), "08:00=6.8 09:00=3.9 10:00=33.3");
         QCOMPARE(bench.events.join(' '), "08:00=6.8 10:00=33.3");
+    }
+
+    void aResultThatNoMeterGivesEndsTheRead_data()
+    {
+        QTest::addColumn<QString>("results");
+        QTest::newRow("above the range") << "09:00=90 10:00=601";
+        QTest::newRow("far above it") << "09:00=90 10:00=70000";
+        QTest::newRow("0") << "09:00=90 10:00=0";
+        QTest::newRow("among new ones") << "09:00=0 10:00=100";
+    }
+
+    void aResultThatNoMeterGivesEndsTheRead()
+    {
+        QFETCH(QString, results);
+        Bench bench;
+        bench.play("08:00=80 read " + results);
+        bench.driver->loadData();
+        QTRY_VERIFY(!bench.driver->isReading());
+        QCOMPARE(bench->takeMessage(), qtTrId("bluetoothmanager.connectionfail"));
+
+        bench.link.serviceSecond = 1ms;
+        bench.driver->startService();
+        bench.waitForPolls(6);
+        bench.driver->stopService();
+        QVERIFY(!bench->hasPopup());
+        QCOMPARE(bench.diary() + ' ' + bench.marker(), "08:00=80 08:00");
+        QCOMPARE(bench.events.join(' '), "08:00=80");
     }
 
     void aBrokenReadStoresNothingAndTheNextOneAll()

@@ -1,7 +1,9 @@
 #include "app/Halvena.h"
 #include "app/framework/LocaleManager.h"
+#include "app/model/Glucose.h"
 #include "app/model/User.h"
 #include "app/view/bluetooth/GlucoseAutoReaderManager.h"
+#include "app/view/meal/MealManager.h"
 #include "app/view/user/UserView.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
@@ -174,20 +176,64 @@ private slots:
         QCOMPARE(objectives(), "70 120");
     }
 
+    void aUnitSwitchConvertsTheCorrectionFactor_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("converted");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("correction");
+        QTest::newRow("mmol/l to mg/dl") << 1 << 2.5 << "45" << 250.0 << 2.9;
+        QTest::newRow("mg/dl to mmol/l") << 0 << 50.0 << "2.8" << 13.9 << 2.6;
+        QTest::newRow("to a tenth") << 1 << 1.7 << "30.6" << 250.0 << 4.2;
+        QTest::newRow("none set") << 0 << 0.0 << "" << 13.9 << 0.0;
+    }
+
+    void aUnitSwitchConvertsTheCorrectionFactor()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, factor);
+        QFETCH(QString, converted);
+        QFETCH(double, value);
+        TestApplication app;
+        app.logIn();
+        User::current()->setUnit(unit);
+        User::current()->setCorrectionfactor(factor);
+        openSetting(app, "config");
+        const QString shown = app->text("correctionfactor");
+        app->tap("unit");
+        QCOMPARE(app->text("correctionfactor"), converted);
+        // Back in the first unit, the factor is the patient's own again, not one rounded twice.
+        app->tap("unit");
+        QCOMPARE(app->text("correctionfactor"), shown);
+        app->tap("unit");
+        leaveBy(app, "save");
+
+        QCOMPARE(app.value("select printf('%d %g', unit, correctionfactor) from user"),
+                 QString("%1 %2").arg(1 - unit).arg(converted.toDouble()));
+        app::Glucose reading;
+        reading.setValue(value);
+        QTEST(app::wizard::MealManager::getCorrectionInsulinUnits(reading), "correction");
+    }
+
     void aCancelledOrFailedSaveLeavesTheStoredSettings_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("isRowGone");
         QTest::newRow("personal settings") << "config"
-                                           << "unit";
+                                           << "unit" << false;
         QTest::newRow("date format") << "dateFormat"
-                                     << "order5";
+                                     << "order5" << false;
+        QTest::newRow("a row that is gone") << "config"
+                                            << "unit" << true;
     }
 
     void aCancelledOrFailedSaveLeavesTheStoredSettings()
     {
         QFETCH(QString, screen);
         QFETCH(QString, control);
+        QFETCH(bool, isRowGone);
         TestApplication app;
         app.logIn();
         const auto state = [] { return sessionSettings() + User::current()->dateFormat() + shownDate(); };
@@ -199,9 +245,13 @@ private slots:
 
         app->tap(screen);
         app->tap(control);
-        app.breakDatabase("update", "user");
+        if (isRowGone)
+            app.rows("delete from User");
+        else
+            app.breakDatabase("update", "user");
         app->tap("save");
-        QVERIFY(!app->takeError().isEmpty());
+        const QString error = app->takeError();
+        QVERIFY(isRowGone ? error.contains("no longer on the device") : !error.isEmpty());
         app->waitForView<app::UserView>();
         QCOMPARE(state(), before);
     }

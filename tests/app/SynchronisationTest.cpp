@@ -175,6 +175,27 @@ private slots:
         QCOMPARE(app.gateway.value("select count(*) from glucoserate"), 4);
     }
 
+    void readingsAcceptedInARunThatFailsLaterGoAsChanges()
+    {
+        TestApplication app;
+        app.logIn();
+        const auto changed = add(1);
+        const auto changedLater = add(2);
+        app.gateway.once("GetEntities", "Glucose").fault();
+        QVERIFY(!app.synchronise());
+        QCOMPARE(app->takeMessage(), qtTrId("syncronizecloudmanager.failed"));
+        QCOMPARE(remote(app), "1 2");
+        // Their keys are unknown yet, and they are looked for on the back end before they go again.
+        QCOMPARE(app.value("select count(*) from Glucose where id < 0 and mobileentitystate = 1"), 2);
+
+        store(changed, 3, true);
+        QTRY_COMPARE(local(), "2:1 3:1");
+        store(changedLater, 4);
+        QVERIFY(uploadPending());
+        QCOMPARE(local(), "3:1 4:1");
+        QCOMPARE(remote(app), "3 4");
+    }
+
     void whatIsStoredDuringARunSurvivesIt_data()
     {
         QTest::addColumn<QString>("heldCall");

@@ -167,13 +167,13 @@ private slots:
         QTEST(Dates::getQuarterName(MARCH_5), "quarter");
     }
 
-    void monthNamesWrapAndStayForTheRun()
+    void monthNamesWrapAndFollowTheLanguage()
     {
         TestDevice device;
         QCOMPARE(Dates::getMonthNameByID(0), "December");
         LocaleManager::changeLanguage("it_IT");
-        QCOMPARE(Dates::getMonthNameByID(13), "January");
-        QCOMPARE(Dates::getMonthNames(true).mid(0, 2), QStringList({"", "January"}));
+        QCOMPARE(Dates::getMonthNameByID(13), "gennaio");
+        QCOMPARE(Dates::getMonthNames(true).mid(0, 2), QStringList({"", "gennaio"}));
     }
 };
 

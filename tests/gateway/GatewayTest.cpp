@@ -250,6 +250,29 @@ private slots:
         QCOMPARE(link.gateway.count("SaveEntity", "Glucose"), 7);
     }
 
+    void aChosenAnswerComesAsAPhpBackEndMayShapeIt()
+    {
+        Link link;
+        link.gateway.once("SaveEntity").answerNumberAsText();
+        link.gateway.once("GetDynamicEntities").answerNull();
+        link.gateway.once("GetDynamicEntities").answerWithRowsBefore({"row", 5, QVariant()});
+        link.gateway.once("GetEntities").answerWithMember(1, "value", qInf());
+        const QVariant text = link.save(reading(Added, 0, 90));
+        QVERIFY(amf::holds<QString>(text));
+        QCOMPARE(text.toString(), "101");
+        QCOMPARE(link.save(reading(Added, 0, 100)), 102);
+
+        QVERIFY(link.query("id from glucose").isNull());
+        const QVariantList rows = link.query("id from glucose").toList();
+        QCOMPARE(rows.mid(0, 3), QVariantList({"row", 5, QVariant()}));
+        QCOMPARE(column(rows.mid(3), "id"), "101 102");
+
+        const QVariantList records = link.ask("GetEntities", {"Glucose"}).toList();
+        QCOMPARE(column(records, "value"), "90 inf");
+        QCOMPARE(amf::classNameOf(records.at(1)), "Glucose");
+        QCOMPARE(link.storedValues(), "90.0 100.0");
+    }
+
     void heldCallsAnswerInTheOrderOfTheirRelease()
     {
         Link link;

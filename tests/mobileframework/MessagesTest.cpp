@@ -160,17 +160,30 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("contact");
-        QTest::newRow("unknown") << QString() << "";
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown") << QString() << ""
+                                 << "a <i> & b"
+                                 << "a &lt;i&gt; &amp; b";
         QTest::newRow("empty") << ""
-                               << "Contact from: <br><br>";
+                               << "Contact from: <br><br>"
+                               << "a <i> & b"
+                               << "a &lt;i&gt; &amp; b";
         QTest::newRow("markup") << "Ana <a@b.pt>"
-                                << "Contact from: Ana &lt;a@b.pt&gt;<br><br>";
+                                << "Contact from: Ana &lt;a@b.pt&gt;<br><br>"
+                                << "a <i> & b"
+                                << "a &lt;i&gt; &amp; b";
+        QTest::newRow("lines") << QString() << ""
+                               << "no such table: Glucose\r\nin <select>\n\nend"
+                               << "no such table: Glucose<br/>in &lt;select&gt;<br/><br/>end";
     }
 
     void anErrorIsReportedByMail()
     {
         QFETCH(QString, from);
         QFETCH(QString, contact);
+        QFETCH(QString, error);
+        QFETCH(QString, message);
         TestWindow window({.system = platform::DeviceProfile::System::Ios});
         const auto outbox = std::make_shared<Outbox>();
         ErrorView::setErrorMail(outbox);
@@ -178,12 +191,12 @@ private slots:
         ErrorView::setReportTo("support@example.org");
         ErrorView::setReportFrom(from);
 
-        ErrorView::show("a <i> & b");
+        ErrorView::show(error);
         window.tap("report");
         QVERIFY(!window.hasPopup());
         QCOMPARE(outbox->sent,
                  QStringList({"", "support@example.org", "Reported error in Halvena Mobile for iOS",
-                              contact + "Error message: a &lt;i&gt; &amp; b", "html"}));
+                              contact + "Error message: " + message, "html"}));
     }
 
     void theAnswerToASaveIsShown()

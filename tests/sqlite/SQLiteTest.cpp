@@ -138,6 +138,22 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(SQLError, SQLiteManager::executeSQLStatement("select * from nothing"));
     }
 
+    void aChangeThatReachesNoRowIsAnError()
+    {
+        const auto food = newFood("a");
+        QCOMPARE(SQLiteManager::saveEntity(food), QString());
+        SQLiteManager::executeSQLStatement("delete from Food");
+        food->setName("b");
+        QVERIFY(!SQLiteManager::saveEntity(food).isNull());
+        QVERIFY(food->isModified());
+        food->markAsDeleted();
+        QVERIFY(!SQLiteManager::saveEntity(food).isNull());
+        QCOMPARE(storedFoods(), "");
+
+        const auto fresh = std::make_shared<Food>();
+        QCOMPARE(SQLiteManager::saveEntity(fresh), QString());
+    }
+
     void aFailedBatchCanBeTriedAgain()
     {
         const auto earlier = newFood("a");
@@ -213,6 +229,27 @@ private slots:
         QCOMPARE(manager.dynamicEntities()->first()["n"], 1);
         QCOMPARE(manager.entities(), list);
         QCOMPARE(loaded.size(), 1);
+    }
+
+    void eachAnswerOfAReaderIsOfItsOwnQuerysClass()
+    {
+        QCOMPARE(SQLiteManager::saveEntities({newFood("a")}), QString());
+        QCOMPARE(SQLiteManager::createTable(Sample::staticType()), QString());
+        SQLiteManager::executeSQLStatement("insert into Sample (done, label) values (1, 'x')");
+        AsyncSQLiteManager reader;
+        QList<EntitiesEvent> answers;
+        connect(&reader, &AsyncSQLiteManager::entitiesCompleted, this,
+                [&](const EntitiesEvent& event) { answers.append(event); });
+        reader.getAllEntities(Sample::staticType());
+        reader.getAllEntities(Food::staticType());
+        QTRY_COMPARE(answers.size(), 2);
+
+        QVERIFY(answers.first().isSuperseded && !answers.last().isSuperseded);
+        const auto samples = answers.first().entities->as<Sample>();
+        QCOMPARE(&samples.first()->type(), &Sample::staticType());
+        QCOMPARE(samples.first()->label(), "x");
+        QCOMPARE(&answers.last().entities->getFirstEntity()->type(), &Food::staticType());
+        QCOMPARE(names(answers.last().entities), "a");
     }
 
     void aManagerSavesOrDropsTheChangesToItsList()

@@ -95,6 +95,47 @@ private slots:
         QCOMPARE(remote(), "6.5:101");
     }
 
+    void anIdAnsweredAsATextIsTheKeyToo()
+    {
+        gateway().once("SaveEntity").answerNumberAsText();
+        const auto reading = add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        QCOMPARE(local(), "5.5:101:1");
+        QCOMPARE(reading->id(), 101);
+
+        reading->setValue(6.5);
+        save(reading);
+        QTRY_COMPARE(m_finished, 2);
+        QCOMPARE(local(), "6.5:101:1");
+        QCOMPARE(remote(), "6.5:101");
+    }
+
+    void aTextAnswerIsAKeyOnlyWhenItHoldsAWholeNumberAbove0_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("beyond 29 bits") << "300000003"
+                                        << "5.5:300000003:1";
+        QTest::newRow("a fraction") << "12.5"
+                                    << "5.5:0:1";
+        QTest::newRow("below 0") << "-4"
+                                 << "5.5:0:1";
+        QTest::newRow("beyond an int") << "4000000000"
+                                       << "5.5:0:1";
+        QTest::newRow("digits among others") << "id 12"
+                                             << "5.5:0:1";
+    }
+
+    void aTextAnswerIsAKeyOnlyWhenItHoldsAWholeNumberAbove0()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, stored);
+        gateway().once("SaveEntity").answer(answer);
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        QCOMPARE(local(), stored);
+    }
+
     void nothingIsSentForADeletionOrWithoutAUserName()
     {
         const auto reading = add(5.5, false);

@@ -81,6 +81,66 @@ void TestGateway::Rule::dropAfterStoring()
     };
 }
 
+void TestGateway::Rule::answerNumberAsText()
+{
+    answerChanged(numberAsText);
+}
+
+void TestGateway::Rule::answerWithRowsBefore(const QVariantList& values)
+{
+    answerChanged(std::bind(&withRowsBefore, std::placeholders::_1, values));
+}
+
+void TestGateway::Rule::answerWithMember(qsizetype row, const QString& member, const QVariant& value)
+{
+    answerChanged(std::bind(&withMember, std::placeholders::_1, row, member, value));
+}
+
+void TestGateway::Rule::answerChanged(const std::function<QVariant(const QVariant&)>& change)
+{
+    m_action = [change](TestGateway& gateway, const Call& call, const Responder& responder) {
+        amf::Answer answer = gateway.run(call);
+        if (const auto* value = std::get_if<QVariant>(&answer))
+            answer = change(*value);
+        send(call, answer, responder);
+    };
+}
+
+QVariant TestGateway::numberAsText(const QVariant& answer)
+{
+    switch (answer.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return answer.toString();
+    case QMetaType::Double:
+        return QString::number(answer.toDouble(), 'f', 0);
+    default:
+        return answer;
+    }
+}
+
+QVariant TestGateway::withRowsBefore(const QVariant& answer, const QVariantList& values)
+{
+    return values + answer.toList();
+}
+
+QVariant TestGateway::withMember(const QVariant& answer, qsizetype row, const QString& member,
+                                 const QVariant& value)
+{
+    QVariantList rows = answer.toList();
+    QVariant& chosen = rows[row];
+    if (amf::holds<amf::Object>(chosen)) {
+        auto record = chosen.value<amf::Object>();
+        record.members[member] = value;
+        chosen = QVariant::fromValue(record);
+    } else {
+        QVariantMap members = chosen.toMap();
+        members[member] = value;
+        chosen = members;
+    }
+    return rows;
+}
+
 TestGateway::TestGateway()
     : Gateway(m_folder.path())
 {

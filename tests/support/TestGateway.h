@@ -53,8 +53,20 @@ public:
         /// Runs the call and closes the connection without answering.
         void dropAfterStoring();
 
+        /// Stores nothing and answers null, as a PHP method that ends without a return does.
+        void answerNull() { answer(QVariant()); }
+        /// Runs the call and answers a number as the text of its digits, as a back end on PDO does.
+        void answerNumberAsText();
+        /// Runs the call and answers its rows with these values, which are no objects, in front of them.
+        void answerWithRowsBefore(const QVariantList& values);
+        /// Runs the call and answers its rows with the member of the row at that place set to the value.
+        void answerWithMember(qsizetype row, const QString& member, const QVariant& value);
+
     private:
         friend TestGateway;
+
+        /// Runs the call, and answers what `change` makes of its answer. A fault goes unchanged.
+        void answerChanged(const std::function<QVariant(const QVariant&)>& change);
 
         QString m_operation;
         QString m_subject;
@@ -63,6 +75,12 @@ public:
     };
 
     TestGateway();
+
+    /// What the rules above make of an answer, for a gateway that picks its own calls to spoil.
+    static QVariant numberAsText(const QVariant& answer);
+    static QVariant withRowsBefore(const QVariant& answer, const QVariantList& values);
+    static QVariant withMember(const QVariant& answer, qsizetype row, const QString& member,
+                               const QVariant& value);
 
     /// The path of a config.xml that points at this gateway.
     QString configFile() const;

@@ -5,6 +5,8 @@
 #include "platform/Device.h"
 #include "sqlite/SQLiteManager.h"
 
+#include <cmath>
+
 using namespace framework;
 using sqlite::SQLiteManager;
 
@@ -12,6 +14,47 @@ namespace app {
 namespace {
 
 constexpr char QUERY_TAG[] = "query";
+
+bool isObject(const QVariant& row)
+{
+    return amf::holds<QVariantMap>(row) || amf::holds<amf::Object>(row);
+}
+
+bool isNotFinite(const QVariant& value)
+{
+    return (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+           && !std::isfinite(value.toDouble());
+}
+
+/// Whether a text spells a number that is not finite, as "NAN", "INF" or "-Infinity" do.
+bool spellsNotFinite(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    QString text = value.toString().trimmed().toLower();
+    if (text.startsWith('-') || text.startsWith('+'))
+        text.remove(0, 1);
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return text == "infinity" || (!std::isfinite(number) && (isNumber || std::isinf(number)));
+}
+
+/// The rows of an answer that are objects, each number in them that is not finite made null, as if it were
+/// missing.
+Rows downloadedRows(const QVariant& answer)
+{
+    Rows rows;
+    for (const QVariant& row : answer.toList()) {
+        if (!isObject(row))
+            continue;
+        Row& members = rows.emplaceBack(amf::membersOf(row));
+        for (QVariant& value : members) {
+            if (isNotFinite(value))
+                value = QVariant();
+        }
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -38,21 +81,28 @@ QString SyncManager::replaceTable(const EntityType& type, const Rows& rows)
 {
     Entities records;
     Entity::enableBatchLoadingMode();
-    for (const Row& row : rows)
+    for (Row row : rows) {
+        for (const EntityField& field : type.fields()) {
+            if (const auto value = row.find(field.name());
+                value != row.end() && field.kind() == EntityField::Kind::Number && spellsNotFinite(*value))
+                *value = QVariant();
+        }
         records.append(type.create(row));
+    }
     Entity::disableBatchLoadingMode();
     return SQLiteManager::replaceTable(type, records);
 }
 
 void SyncManager::onGetDynamicEntitiesResult(const ResultEvent& event)
 {
-    // The back end may say "no rows" with null. Any other answer that is no list must not empty a table.
-    if (!event.result.isNull() && !amf::holds<QVariantList>(event.result)) {
+    // Only a list is an answer. A PHP method that ends without a return answers null, which must not empty a
+    // table any more than a fault does.
+    if (!amf::holds<QVariantList>(event.result)) {
         countAnswer(false);
         return;
     }
     const int query = event.token->value(QUERY_TAG).toInt();
-    countAnswer(SQLiteManager::transact([&] { return store(query, rowsOf(event.result)); }).isNull());
+    countAnswer(SQLiteManager::transact([&] { return store(query, downloadedRows(event.result)); }).isNull());
 }
 
 void SyncManager::onReadFailed(const FaultEvent&)

@@ -8,7 +8,9 @@
 namespace app {
 
 /// What the four synchronisers share: free queries that go out together, the date marker, and the report.
-/// A query that fails leaves its table and the marker as they were, and shows nothing.
+/// A query that fails, or whose answer is no list (null among them), leaves its table and the marker as they
+/// were, and shows nothing. Of a list, only the rows that are objects are stored, and a number in them that
+/// is not finite is stored as a missing one is.
 ///
 /// One is made with `new` for one sync(), and deletes itself afterwards. It asks for no SIM slot.
 class SyncManager : public mobileframework::CloudManager, public ISyncronizerManager {
@@ -26,8 +28,8 @@ signals:
 protected:
     /// With none, the synchroniser reports at once and writes no marker.
     virtual QStringList queries() const = 0;
-    /// Stores the answer to the query at that position, within a transaction. Gives the error text or null,
-    /// and may throw SQLError.
+    /// Stores the rows of the answer to the query at that position, within a transaction. Gives the error
+    /// text or null, and may throw SQLError.
     virtual QString store(int query, const framework::Rows& rows) = 0;
 
     /// Makes the rows the only ones of the record class's table, for store().

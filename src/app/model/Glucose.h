@@ -38,6 +38,8 @@ public:
     static constexpr double DEFAULT_MAX_MGDL = 120;
     static constexpr double DEFAULT_MIN_MMOLL = 3.9;
     static constexpr double DEFAULT_MAX_MMOLL = 6.7;
+    /// A glucose value of 1 mmol/l is so many mg/dl.
+    static constexpr double MGDL_IN_A_MMOLL = 18;
 
     /// Taken now, by the current user.
     Glucose();

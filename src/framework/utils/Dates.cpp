@@ -75,11 +75,19 @@ QString frameworkText(const QString& key)
     return LocaleManager::getResource().getString(LocaleManager::FRAMEWORK_RESOURCES, key);
 }
 
+/// The names in the current language, read anew at each change of language.
 struct MonthNames : QObject {
     explicit MonthNames(QObject* parent)
         : QObject(parent)
     {
+        read();
+        connect(&LocaleManager::getResource(), &ResourceManager::change, this, &MonthNames::read);
+    }
+
+    void read()
+    {
         const QLocale locale = currentLocale();
+        names.clear();
         for (int month = 1; month <= MONTHS; ++month)
             names.append(locale.standaloneMonthName(month));
     }

@@ -51,7 +51,7 @@ public:
     static bool isBiggerThen(QDate earlier, QDate later) { return later > earlier; }
     static bool isBiggerOrEqualThen(QDate earlier, QDate later) { return later >= earlier; }
 
-    /// January first. They stay for the run in the language of the first call.
+    /// January first, in the current language.
     static QStringList getMonthNames(bool withEmptyItem = false);
     /// 0 is January.
     static QString getMonthNameById(int index);

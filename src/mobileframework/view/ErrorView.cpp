@@ -1,5 +1,6 @@
 #include "mobileframework/view/ErrorView.h"
 
+#include "framework/utils/HTML.h"
 #include "mobileframework/displayobject/PopUp.h"
 #include "mobileframework/locale/LocaleManager.h"
 #include "mobileframework/os/DetectSystem.h"
@@ -70,7 +71,8 @@ void ErrorView::sendMail()
     QString body;
     if (!report.reportFrom.isNull())
         body = "Contact from: " + report.reportFrom.toHtmlEscaped() + "<br><br>";
-    body += "Error message: " + m_text.toHtmlEscaped();
+    // A database's error text may run over several lines, which markup would join into one.
+    body += "Error message: " + framework::HTML::fromText(m_text);
     const QString subject =
         "Reported error in " + report.applicationName + " Mobile for " + DetectSystem::getOSType();
 

@@ -105,13 +105,25 @@ void RemoteKeys::prepareForSending(MobileEntity& copy)
 
 MobileEntityPtr RemoteKeys::noteAcceptance(const MobileEntity& sent, int answeredKey)
 {
+    return accept(sent, answeredKey, false);
+}
+
+void RemoteKeys::noteBatchAcceptance(const MobileEntity& sent)
+{
+    accept(sent, 0, true);
+}
+
+MobileEntityPtr RemoteKeys::accept(const MobileEntity& sent, int answeredKey, bool keepsProvisionalKey)
+{
     MobileEntityPtr row = storedRow(sent.type(), sent.rowid());
     if (!row)
         return {};
 
     const bool isAsSent = haveSameValues(*row, sent);
     if (keyOf(*row) <= 0)
-        setKey(*row, answeredKey > 0 ? answeredKey : isAsSent ? 0 : provisionalKeyOf(sent));
+        setKey(*row, answeredKey > 0                    ? answeredKey
+                     : isAsSent && !keepsProvisionalKey ? 0
+                                                        : provisionalKeyOf(sent));
     if (isAsSent)
         row->setMobileentitystate(Entity::UNCHANGED);
     SQLiteManager::executeSQLStatement("update " + row->type().name()

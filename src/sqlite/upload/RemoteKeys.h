@@ -38,6 +38,10 @@ public:
     /// Notes in its row that the back end has accepted a copy, under a key if the answer gave one. A row that
     /// was changed meanwhile stays pending; one that is gone is left alone. Gives the row as it is then.
     static MobileEntityPtr noteAcceptance(const MobileEntity& sent, int answeredKey = 0);
+    /// The same for a copy that a batch took, whose answer gives no keys: the row keeps the copy's
+    /// provisional key, so that it is looked for there before it is sent again should the download that gives
+    /// the keys fail.
+    static void noteBatchAcceptance(const MobileEntity& sent);
     static void storeKey(const MobileEntity& row, int key);
     /// Gives the row of a copy that is sent as new the copy's provisional key until the back end answers:
     /// should no answer ever come (it is lost, the run ends), the record is looked for there before it is
@@ -56,6 +60,9 @@ public:
     /// For an earlier copy of the database, whose new rows may have reached the back end since it was made:
     /// gives them their provisional keys, so that they are looked for there before they are sent.
     static void assumeSent(Connection& copy, const framework::EntityType& type);
+
+private:
+    static MobileEntityPtr accept(const MobileEntity& sent, int answeredKey, bool keepsProvisionalKey);
 };
 
 } // namespace sqlite

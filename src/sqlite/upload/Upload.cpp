@@ -3,6 +3,8 @@
 #include "sqlite/SQLiteManager.h"
 #include "sqlite/upload/RemoteKeys.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -11,9 +13,15 @@ using namespace framework;
 namespace sqlite {
 namespace {
 
-/// 0 for an answer that is no integer.
+/// 0 for an answer that is no integer. A back end on PDO answers the new id as a text of digits.
 int keyIn(const QVariant& answer)
 {
+    if (answer.typeId() == QMetaType::QString) {
+        static const QRegularExpression digits("^[0-9]+$");
+        bool isInt = false;
+        const int key = digits.match(answer.toString()).hasMatch() ? answer.toString().toInt(&isInt) : 0;
+        return isInt ? key : 0;
+    }
     if (answer.typeId() != QMetaType::Int && answer.typeId() != QMetaType::Double)
         return 0;
     const double number = answer.toDouble();

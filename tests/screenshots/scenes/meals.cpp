@@ -1,4 +1,9 @@
 #include "screenshots/Scene.h"
+
+#include "app/model/User.h"
+#include "mobileframework/view/Message.h"
+#include "platform/Clock.h"
+#include "platform/desktop/SimulatedMeter.h"
 #include "support/Picking.h"
 
 namespace screenshots {
@@ -55,8 +60,19 @@ const Scene meal("meal", [](const Stage& stage) {
     stage.shoot(*app, "summary");
     app->tap("save");
     app->waitFor([&] { return !app->find("summary"); }, "the wizard's end");
+    // A meal's reading is no glucose for the next one: a reading without a meal is.
+    const QDateTime now = platform::Clock::now();
+    app.rows("insert into Glucose (userid, date, time, value) values (?, ?, ?, 142)",
+             {app::User::current()->id(), now.toString("yyyy-MM-dd"), now.toString("HH:mm")});
+    app::User::current()->setGlucosemeter(platform::SimulatedMeter::NAME);
     app.open("meal");
     stage.shoot(*app, "reused");
+
+    app.device->bluetooth().meter.addRecord(now.addSecs(-3LL * 60 * 60), 231);
+    app->tap("readMeter");
+    app->waitForPopup<mobileframework::Message>();
+    stage.shoot(*app, "meter-old");
+    app->takeMessage();
 });
 
 } // namespace

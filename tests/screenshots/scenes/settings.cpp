@@ -13,6 +13,11 @@ const Scene settings("settings", [](const Stage& stage) {
         stage.shoot(*app, entry);
         app->tap("backButton");
     }
+    // With the correction factor converted into the other unit.
+    app->tap("config");
+    app->tap("unit");
+    stage.shoot(*app, "config-unit");
+    app->tap("cancel");
 
     for (const QString entry : {"glucoseRatesTable", "insulineRatesTable"}) {
         app->tap(entry);

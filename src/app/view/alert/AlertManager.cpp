@@ -75,8 +75,8 @@ std::optional<Notification> notificationOf(const Row& row)
     };
 }
 
-/// Schedules or cancels the row's notification. True when it is scheduled.
-bool updateSchedule(const Row& row)
+/// Schedules or cancels the row's notification.
+void updateSchedule(const Row& row)
 {
     const int id = row["id"].toInt();
     const auto notification = isWithdrawn(row) ? std::nullopt : notificationOf(row);
@@ -86,34 +86,41 @@ bool updateSchedule(const Row& row)
     notifications()->cancel(codeOf(id, true));
     if (notification)
         notifications()->schedule(codeOf(id, notification->hasAction), *notification);
-    return notification.has_value();
 }
 
-void sendReply(int id, bool response)
+void sendReply(int id, bool response, const AlertManager::ReplyTaken& onReplyTaken)
 {
     const auto reply = std::make_shared<AlertReply>();
     reply->setAlertid(id);
     reply->setResponse(response);
-    RecordSender::send(reply);
+    RecordSender::send(reply, [id, onReplyTaken](bool isAccepted) {
+        if (isAccepted && onReplyTaken)
+            onReplyTaken(id);
+    });
 }
 
-void onNotificationAction(const QString& code, const QVariant& actionData)
+void onNotificationAction(const QString& code, const QVariant& actionData,
+                          const AlertManager::ReplyTaken& onReplyTaken)
 {
     if (!Strings::contains(code, AlertManager::NOTIFICATION_CODE_RESPONSE))
         return;
     const int id = actionData.toInt();
-    const auto onAnswer = [id](const ConfirmationEvent& event) { sendReply(id, event.confirmed()); };
+    const auto onAnswer = [id, onReplyTaken](const ConfirmationEvent& event) {
+        sendReply(id, event.confirmed(), onReplyTaken);
+    };
     Confirmation::show(AlertManager::questionOf(id), Halvena::instance(), Halvena::instance(), onAnswer,
                        true);
 }
 
 } // namespace
 
-void AlertManager::init()
+void AlertManager::init(const ReplyTaken& onReplyTaken)
 {
     if (notifications())
         connect(notifications(), &platform::NotificationManager::notificationAction, Halvena::instance(),
-                onNotificationAction);
+                [onReplyTaken](const QString& code, const QVariant& actionData) {
+                    onNotificationAction(code, actionData, onReplyTaken);
+                });
 }
 
 void AlertManager::notifyNow(const QString& key)
@@ -152,7 +159,10 @@ QString AlertManager::store(int, const Rows& rows)
     Entities alerts;
     Entity::enableBatchLoadingMode();
     for (const Row& row : rows) {
-        if (!updateSchedule(row))
+        updateSchedule(row);
+        // An alert that is over, or that cannot be scheduled, may still await its answer on the list, which
+        // shows its question.
+        if (isWithdrawn(row))
             continue;
         alerts.append(Alert::staticType().create(row));
         alerts.last()->markAsAdded();

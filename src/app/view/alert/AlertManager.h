@@ -2,6 +2,8 @@
 
 #include "app/framework/SyncManager.h"
 
+#include <functional>
+
 namespace app {
 
 class Alert;
@@ -16,8 +18,12 @@ public:
     static constexpr char NOTIFICATION_CODE_INFO[] = "HALVENA_NOTIFICATION_CODE_INFO_";
     static constexpr char NOTIFICATION_CODE_RESPONSE[] = "HALVENA_NOTIFICATION_CODE_RESPONSE_";
 
-    /// From now on a tap on a question's notification asks the question. Once for each run.
-    static void init();
+    /// Hears the id of an alert whose answer the back end has taken.
+    using ReplyTaken = std::function<void(int alertId)>;
+
+    /// From now on a tap on a question's notification asks the question, and sends the answer. Once for each
+    /// run.
+    static void init(const ReplyTaken& onReplyTaken);
     /// Shows the key's text as a notification, a few seconds from now.
     static void notifyNow(const QString& key);
 

@@ -6,6 +6,7 @@
 #include "app/view/bluetooth/BluetoothManager.h"
 #include "app/view/bluetooth/LifeScanUltraMini.h"
 #include "mobileframework/container/ViewNavigator.h"
+#include "mobileframework/view/View.h"
 #include "platform/Device.h"
 
 namespace app {
@@ -15,6 +16,7 @@ struct Reader : QObject {
     using QObject::QObject;
 
     std::unique_ptr<LifeScanUltraMini> lifeScanUltraMini;
+    QList<QPointer<const mobileframework::View>> restingScreens;
 };
 
 Reader& reader()
@@ -29,18 +31,27 @@ void onGetDataCompleted(const GlucoseMeterEvent& event)
         main->navigator()->pushView(mobileframework::ViewClass("GlucoseView"), QVariant::fromValue(event));
 }
 
+bool isResting()
+{
+    auto& screens = reader().restingScreens;
+    screens.removeIf(
+        [](const QPointer<const mobileframework::View>& screen) { return !screen || !screen->isActive(); });
+    return !screens.isEmpty();
+}
+
 bool isWanted()
 {
     const auto user = User::current();
     return BluetoothManager::isSupported(false) && user && !user->useKeyboard()
-           && !user->glucosemeter().isNull() && !user->useBluetoothManual();
+           && !user->glucosemeter().isNull() && !user->useBluetoothManual() && !isResting();
 }
 
 } // namespace
 
 void GlucoseAutoReaderManager::start()
 {
-    // Settings that changed meanwhile, at a login for one, may no longer ask for it.
+    // Settings that changed meanwhile, at a login for one, may no longer ask for it; a screen shown may read
+    // the meter itself.
     if (!isWanted()) {
         stop();
         return;
@@ -62,6 +73,13 @@ void GlucoseAutoReaderManager::stop()
 bool GlucoseAutoReaderManager::isRunning()
 {
     return reader().lifeScanUltraMini != nullptr;
+}
+
+void GlucoseAutoReaderManager::restWhileShown(const mobileframework::View& screen)
+{
+    if (!reader().restingScreens.contains(&screen))
+        reader().restingScreens.append(&screen);
+    stop();
 }
 
 } // namespace app

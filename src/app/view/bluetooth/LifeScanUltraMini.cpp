@@ -22,13 +22,12 @@ using Reading = std::shared_ptr<Glucose>;
 
 Reading toReading(const MeterRecord& record)
 {
-    constexpr double MGDL_IN_A_MMOLL = 18;
     auto reading = std::make_shared<Glucose>();
     reading->setDateAS(record.date());
     reading->setTimeAS(record.time());
     const double result = record.result;
-    reading->setValue(User::current()->useMGDLUnit() ? result
-                                                     : std::round(result / MGDL_IN_A_MMOLL * 10) / 10);
+    reading->setValue(
+        User::current()->useMGDLUnit() ? result : std::round(result / Glucose::MGDL_IN_A_MMOLL * 10) / 10);
     reading->markAsAdded();
     return reading;
 }
@@ -37,7 +36,6 @@ Reading toReading(const MeterRecord& record)
 /// older one must not pass for the patient's present glucose. Throws SQLError.
 Reading store(QList<MeterRecord> records)
 {
-    records.removeIf([](const MeterRecord& record) { return record.result == 0; });
     Reading newest;
     framework::Entities readings;
     QList<QVariantList> seen;
@@ -176,7 +174,9 @@ void LifeScanUltraMini::onAnswer(const QString& answer)
     if (m_state == State::Idle)
         beginRead(State::Reading);
 
-    if (const std::optional<MeterRecord> record = MeterFrames::readAnswer(answer))
+    // A result that cannot be stands for none: neither a dose nor the marker may rest on it.
+    if (const std::optional<MeterRecord> record = MeterFrames::readAnswer(answer);
+        record && record->isPossible())
         takeRecord(*record);
     else
         failRead();

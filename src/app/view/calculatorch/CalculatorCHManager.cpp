@@ -73,8 +73,9 @@ void CalculatorCHManager::removeFood(const CalculatorFoodPtr& food)
 void CalculatorCHManager::calculateTotals()
 {
     double grams = 0;
+    // A food that claims grams below 0 takes nothing away from the others.
     for (const auto& food : m_selectedFoods.as<Food>())
-        grams += food->quantity() * food->carbohydrates();
+        grams += food->quantity() * std::max(0.0, food->carbohydrates());
     m_totalCarbohydrates = Dose::toOneDecimal(grams);
     m_totalInsuline = Dose::forCarbohydrates(m_totalCarbohydrates, User::current()->choinsulinratio());
     emit totalsChanged();

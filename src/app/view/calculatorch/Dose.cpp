@@ -1,5 +1,6 @@
 #include "app/view/calculatorch/Dose.h"
 
+#include "app/model/Glucose.h"
 #include "framework/utils/Numbers.h"
 
 using framework::Numbers;
@@ -14,12 +15,17 @@ double Dose::toOneDecimal(double number)
 
 double Dose::forCarbohydrates(double grams, int ratio)
 {
-    return ratio > 0 ? toOneDecimal(grams / ratio) : 0;
+    return ratio > 0 && grams > 0 ? toOneDecimal(grams / ratio) : 0;
 }
 
 double Dose::forCorrection(double value, double objective, double factor)
 {
     return value > objective && factor > 0 ? toOneDecimal((value - objective) / factor) : 0;
+}
+
+double Dose::correctionFactorIn(bool mgdl, double factor)
+{
+    return toOneDecimal(mgdl ? factor * Glucose::MGDL_IN_A_MMOLL : factor / Glucose::MGDL_IN_A_MMOLL);
 }
 
 QString Dose::gramsText(double grams)

@@ -10,10 +10,13 @@ class Dose {
 public:
     /// The nearest tenth; a half goes up.
     static double toOneDecimal(double number);
-    /// The units that cover the grams, at so many grams to a unit; 0 without a ratio.
+    /// The units that cover the grams, at so many grams to a unit; 0 without a ratio, and for no grams.
     static double forCarbohydrates(double grams, int ratio);
     /// The units that bring a glucose value down to the objective; 0 at or below it, and without a factor.
     static double forCorrection(double value, double objective, double factor);
+    /// The correction factor of the other glucose unit in this one: times 18 into mg/dl, divided by 18 into
+    /// mmol/l.
+    static double correctionFactorIn(bool mgdl, double factor);
 
     /// "55 g".
     static QString gramsText(double grams);

@@ -77,7 +77,7 @@ void TableExchange::noteAcceptance()
 {
     const bool isNoted = transact([this] {
         for (const MobileEntityPtr& sent : entities()->as<MobileEntity>())
-            RemoteKeys::noteAcceptance(*sent);
+            RemoteKeys::noteBatchAcceptance(*sent);
     });
     if (isNoted)
         download(&TableExchange::finish);

@@ -27,6 +27,13 @@ bool saysSent(const QVariant& answer)
     }
 }
 
+/// Whether the back end itself answered that it failed, so that the mail is known not to have gone. A call
+/// that got no answer, or none that could be read, may have been carried out all the same.
+bool isBackEndsFault(const amf::Fault& fault)
+{
+    return !fault.isUnsent && !fault.mayHaveArrived();
+}
+
 } // namespace
 
 EMailManager::EMailManager(QObject* parent)
@@ -36,7 +43,10 @@ EMailManager::EMailManager(QObject* parent)
           [this](const ResultEvent& event) {
               onAnswered(saysSent(event.result) ? "emailmanager.send.sucessfull" : "emailmanager.send.fail");
           },
-          [this](const FaultEvent&) { onAnswered("emailmanager.send.connectionfail"); }))
+          [this](const FaultEvent& event) {
+              onAnswered(isBackEndsFault(event.fault) ? "emailmanager.send.fault"
+                                                      : "emailmanager.send.connectionfail");
+          }))
 {
 }
 

@@ -4,10 +4,27 @@
 #include "framework/utils/Dates.h"
 #include "framework/utils/Times.h"
 #include "platform/Clock.h"
+#include "sqlite/SQLiteManager.h"
 
 using framework::Dates;
+using sqlite::SQLiteManager;
 
 namespace app {
+namespace {
+
+QString fromLast10Minutes()
+{
+    const QDateTime now = platform::Clock::now();
+    // time() makes null of a missing time, which would otherwise pass for midnight. The glucose of a meal
+    // has had its correction, and its row its dose: another meal is a reading of its own.
+    const QString sql =
+        "select * from (select rowid, * from main.glucose where date <= '%1' "
+        "and datetime(date || ' ' || time(time), '+10 minutes') >= '%1 %2' "
+        "order by date desc, time desc, rowid desc limit 1) where ifnull(carbohydrates, 0) = 0";
+    return sql.arg(Dates::toDateISO(now.date()), framework::Times::toTimeISO(now.time()));
+}
+
+} // namespace
 
 void GlucoseManager::loadByDates(QDate start, QDate end)
 {
@@ -20,13 +37,13 @@ void GlucoseManager::loadByDates(QDate start, QDate end)
 
 void GlucoseManager::loadFromLast10Minutes()
 {
-    const QDateTime now = platform::Clock::now();
-    // time() makes null of a missing time, which would otherwise pass for midnight.
-    const QString sql = "select rowid, * from main.glucose where date <= '%1' "
-                        "and datetime(date || ' ' || time(time), '+10 minutes') >= '%1 %2' "
-                        "order by date desc, time desc, rowid desc limit 1";
-    getEntity(Glucose::staticType(),
-              sql.arg(Dates::toDateISO(now.date()), framework::Times::toTimeISO(now.time())));
+    getEntity(Glucose::staticType(), fromLast10Minutes());
+}
+
+std::shared_ptr<Glucose> GlucoseManager::findFromLast10Minutes()
+{
+    return framework::entityCast<Glucose>(
+        SQLiteManager::getEntitiesFromSQL(Glucose::staticType(), fromLast10Minutes())->getFirstEntity());
 }
 
 void GlucoseManager::onGetEntitiesCompleted(const sqlite::EntitiesEvent& event)

@@ -6,6 +6,8 @@
 
 namespace app {
 
+class Glucose;
+
 /// The queries of the glucose readings. Whoever needs one makes their own.
 class GlucoseManager : public app::MobileManager {
     Q_OBJECT
@@ -15,9 +17,12 @@ public:
 
     /// Reads the readings of those days, both included, in the background into entities(), newest first.
     void loadByDates(QDate start, QDate end);
-    /// Makes entity() the latest reading that is at most ten minutes old or of a later time of today; where
-    /// there is none, a new one without a value. Throws SQLError.
+    /// Makes entity() the latest reading that is at most ten minutes old or of a later time of today, unless
+    /// a meal was recorded with it (it holds carbohydrates); otherwise a new one without a value. Throws
+    /// SQLError.
     void loadFromLast10Minutes();
+    /// The reading that loadFromLast10Minutes() would take now, or none. Throws SQLError.
+    static std::shared_ptr<Glucose> findFromLast10Minutes();
 
 signals:
     /// From within loadByDates().

@@ -1,5 +1,7 @@
 #include "app/view/meal/MealView.h"
 
+#include "app/view/bluetooth/GlucoseAutoReaderManager.h"
+
 namespace app {
 
 MealView::MealView(QQuickItem* parent)
@@ -9,6 +11,18 @@ MealView::MealView(QQuickItem* parent)
     connect(&m_mealManager, &wizard::MealManager::finished, this, &MealView::close);
     connect(&m_mealManager, &wizard::MealManager::savingChanged, this,
             [this] { setBusy(m_mealManager.isSaving()); });
+}
+
+void MealView::viewActivate()
+{
+    MainView::viewActivate();
+    GlucoseAutoReaderManager::restWhileShown(*this);
+}
+
+void MealView::viewDeactivate()
+{
+    MainView::viewDeactivate();
+    GlucoseAutoReaderManager::start();
 }
 
 } // namespace app

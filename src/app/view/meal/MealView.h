@@ -6,6 +6,9 @@
 namespace app {
 
 /// The meal wizard: glucose, foods, injection site and summary. All four steps are built with the screen.
+///
+/// The automatic reader rests while the screen is shown, so that the meter's result comes to the wizard.
+/// However the screen is left, the reader then runs as the stored settings say.
 class MealView : public app::MainView {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +21,10 @@ public:
 
 signals:
     void currentStepChanged();
+
+protected:
+    void viewActivate() override;
+    void viewDeactivate() override;
 
 private:
     wizard::MealManager m_mealManager;

@@ -34,6 +34,7 @@ void Step1::onLoadedGlucose()
 {
     const auto reading = entityCast<Glucose>(m_glucoseManager.entity());
     m_value = reading->value();
+    m_isTyped = false;
     m_mealid = reading->meal() ? reading->mealid() : 0;
     m_havePreviousGlucose = m_value != 0;
     emit changed();
@@ -43,6 +44,7 @@ void Step1::onLoadedGlucose()
 void Step1::enterValue(double value)
 {
     m_value = value;
+    m_isTyped = true;
     emit changed();
     emit nextStep();
 }
@@ -66,13 +68,13 @@ bool Step1::complete()
         reading->markAsAdded();
         m_glucoseManager.setEntity(reading);
     }
-    if (reading->value() != m_value || reading->mealid() != m_mealid) {
+    if (m_isTyped) {
         const QDateTime now = platform::Clock::now();
         reading->setDateAS(now.date());
         reading->setTimeAS(now.time());
-        reading->setValue(m_value);
-        reading->setMealid(m_mealid);
     }
+    reading->setValue(m_value);
+    reading->setMealid(m_mealid);
     mealManager()->setGlucoseManager(&m_glucoseManager);
     return true;
 }
@@ -86,10 +88,17 @@ void Step1::loadGlucoseMeterData()
 void Step1::readLifeScanUltraMiniData(const GlucoseMeterEvent& event)
 {
     // A late answer must not change the value under a dose that is being worked out; it stays in the diary.
+    // So does a result that is not the glucose of now: older than ten minutes, or than a meal's reading.
     if (isCurrent()) {
         showingErrors([&] {
-            m_glucoseManager.setEntity(wizard::MealManager::storedReading(event.rowid));
-            m_value = event.value;
+            const auto latest = GlucoseManager::findFromLast10Minutes();
+            if (!latest || latest->rowid() != event.rowid) {
+                mobileframework::Message::showKey("mealview.step1.meter.tooold");
+                return;
+            }
+            m_glucoseManager.setEntity(latest);
+            m_value = latest->value();
+            m_isTyped = false;
             emit changed();
         });
     }

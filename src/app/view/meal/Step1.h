@@ -7,7 +7,7 @@
 namespace app {
 
 /// The glucose value and the meal kind: typed, read from the meter, or those of a reading of the last ten
-/// minutes. A stored reading is dated anew only when one of the two is changed.
+/// minutes. Only a typed value dates the reading anew: one found or read keeps the time it was taken.
 class Step1 : public app::Step {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +49,8 @@ private:
     GlucoseManager m_glucoseManager;
     LifeScanUltraMini m_lifeScanUltraMini;
     double m_value = 0;
+    /// Whether the value is the one typed in the step.
+    bool m_isTyped = false;
     int m_mealid = 0;
     bool m_havePreviousGlucose = false;
 };

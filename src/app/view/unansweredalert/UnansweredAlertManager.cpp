@@ -40,8 +40,12 @@ QString UnansweredAlertManager::questionOf(int alertId)
 
 void UnansweredAlertManager::onGetEntitiesCompleted(const sqlite::EntitiesEvent& event)
 {
+    // A login reads the list anew while the patient may be answering it.
+    QHash<int, bool> answers;
+    for (const auto& alert : entities()->as<UnansweredAlert>())
+        answers.insert(alert->alertid(), alert->confirmed());
     for (const auto& alert : event.entities->as<UnansweredAlert>())
-        alert->setConfirmed(true);
+        alert->setConfirmed(answers.value(alert->alertid(), true));
     MobileManager::onGetEntitiesCompleted(event);
 }
 
@@ -88,7 +92,8 @@ void UnansweredAlertManager::forget(const QList<int>& alertIds)
         if (!alertIds.contains(alert->alertid()))
             waiting.append(alert);
     }
-    setEntities(std::make_shared<EntityList>(waiting));
+    if (waiting.size() < entities()->length())
+        setEntities(std::make_shared<EntityList>(waiting));
     succeeded(SQLiteManager::transact([&] {
         for (const int id : alertIds)
             SQLiteManager::executeSQLStatement("delete from main.UnansweredAlert where alertid = ?", {id});

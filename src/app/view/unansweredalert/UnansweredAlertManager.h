@@ -9,7 +9,7 @@ class QQmlEngine;
 namespace app {
 
 /// The run's list of UnansweredAlert records, and the sending of their answers. The list is empty until it
-/// is read, and every read presets all answers to yes.
+/// is read; a read keeps the answers set to alerts that it still lists, and presets the others to yes.
 class UnansweredAlertManager : public app::MobileManager {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +33,8 @@ public:
     /// they need a first confirmation: without it nothing is sent, and the result is true.
     /// When the back end does not take them, the patient is told and the list stays as it is.
     bool responseAll(bool firstConfirmationDone);
+    /// Takes the alerts off the list, its count and the table: their answers have been taken.
+    void forget(const QList<int>& alertIds);
 
 signals:
     /// The back end has taken the answers, and their alerts have left the list and the table.
@@ -44,7 +46,6 @@ protected:
 
 private:
     void sendReplies();
-    void forget(const QList<int>& alertIds);
     void setSending(bool sending);
 
     slotswitcher::SlotSwitcher m_slotSwitcher;

@@ -18,7 +18,7 @@ void Bluetooth::changeMode()
 void Bluetooth::viewActivate()
 {
     // Its reads would come between the patient and the choice of a meter.
-    GlucoseAutoReaderManager::stop();
+    GlucoseAutoReaderManager::restWhileShown(*this);
     if (!m_devicesFound && !findDevices()) {
         close();
         return;

@@ -2,6 +2,7 @@
 
 #include "app/model/Glucose.h"
 #include "app/model/User.h"
+#include "app/view/calculatorch/Dose.h"
 #include "app/view/user/UserManager.h"
 #include "mobileframework/view/Message.h"
 
@@ -12,6 +13,13 @@ void Config::changeUnit()
     m_unit = m_unit == 0 ? 1 : 0;
     m_minobjective = m_unit == 0 ? Glucose::DEFAULT_MIN_MGDL : Glucose::DEFAULT_MIN_MMOLL;
     m_maxobjective = m_unit == 0 ? Glucose::DEFAULT_MAX_MGDL : Glucose::DEFAULT_MAX_MMOLL;
+    // A factor kept as it was would make every correction 18 times too large, or too small. Switched back, it
+    // is the one from before, which a second rounding would have moved.
+    const double factor = m_factorChange && m_factorChange->second == m_correctionfactor
+                              ? m_factorChange->first
+                              : Dose::correctionFactorIn(m_unit == 0, m_correctionfactor);
+    m_factorChange = {m_correctionfactor, factor};
+    m_correctionfactor = factor;
     emit settingsChanged();
 }
 
@@ -36,6 +44,7 @@ void Config::readFrom(const User& user)
     m_maxobjective = user.maxobjective();
     m_choinsulinratio = user.choinsulinratio();
     m_correctionfactor = user.correctionfactor();
+    m_factorChange.reset();
     m_timeset = user.timeset();
     m_doctoremail = user.doctoremail();
 }

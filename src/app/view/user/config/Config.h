@@ -2,6 +2,8 @@
 
 #include "app/view/user/UserSettingsView.h"
 
+#include <optional>
+
 namespace app {
 
 /// The patient's glucose unit and objective, dose factors, clock form and doctor's address.
@@ -21,7 +23,7 @@ class Config : public app::UserSettingsView {
 public:
     using UserSettingsView::UserSettingsView;
 
-    /// The objectives become the defaults of the other unit; nothing is converted.
+    /// The objectives become the defaults of the other unit, and the correction factor is converted into it.
     Q_INVOKABLE void changeUnit();
     Q_INVOKABLE void changeTimeSet();
 
@@ -46,6 +48,8 @@ private:
     double m_correctionfactor = 0;
     int m_timeset = 0;
     QString m_doctoremail;
+    /// The correction factor before and after the last unit change.
+    std::optional<std::pair<double, double>> m_factorChange;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/view/user/food/FoodSyncManager.h"
 
 #include "app/model/Food.h"
+#include "framework/utils/Strings.h"
 #include "mobileframework/view/WaitView.h"
 
 using mobileframework::WaitView;
@@ -21,7 +22,14 @@ QStringList FoodSyncManager::queries() const
 
 QString FoodSyncManager::store(int, const framework::Rows& rows)
 {
-    return replaceTable(Food::staticType(), rows);
+    framework::Rows foods = rows;
+    for (framework::Row& food : foods) {
+        // Grams below 0 would take insulin away from the other foods of a meal.
+        if (const auto grams = food.find("carbohydrates");
+            grams != food.end() && framework::Strings::toNumber(grams->toString()) < 0)
+            *grams = QVariant();
+    }
+    return replaceTable(Food::staticType(), foods);
 }
 
 } // namespace app
