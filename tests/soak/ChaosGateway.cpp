@@ -14,6 +14,7 @@ constexpr qint64 NOTING_MS = 2000;
 ChaosGateway::ChaosGateway(quint32 seed)
     : m_random(seed)
 {
+    m_speaksAsPhp = pick(0, 1) == 0;
     m_clock.start();
     m_outageTimer.callOnTimeout(this, [this] { maybeGoAway(); });
     m_outageTimer.start(300);
@@ -107,15 +108,27 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     Store& store = m_stores.emplace_back();
     store.run = m_run;
     store.receivedAt = now();
-    const auto answer = [this, call, responder, &store](const amf::Answer& value) {
+    const auto answer = [this, call, responder, &store](amf::Answer value) {
         store.answeredAt = now();
         note(call, "answered");
+        if (const auto* answered = std::get_if<QVariant>(&value); answered && m_speaksAsPhp)
+            value = numberAsText(*answered);
         send(call, value, responder);
     };
     // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
     const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 39) : 100;
     note(call, QString("received, fate %1").arg(roll));
-    if (roll < 7) {
+    const bool isDownload = call.operation == "GetEntities" || call.operation == "GetDynamicEntities";
+    if (roll < 7 && isDownload && m_speaksAsPhp) {
+        // A method that ends without a return, or a query that gave rows that are no records.
+        if (roll < 4) {
+            answer(QVariant());
+        } else if (const amf::Answer value = run(call); std::holds_alternative<QVariant>(value)) {
+            answer(withRowsBefore(std::get<QVariant>(value), {QString("row"), 7, QVariant()}));
+        } else {
+            answer(value);
+        }
+    } else if (roll < 7) {
         answer(QVariant(false));
     } else if (roll < 14) {
         answer(amf::Fault{"500", "The soak's gateway failed on purpose"});

@@ -10,6 +10,8 @@
 namespace soak {
 
 /// The test gateway gone wild: while chaos is on, it refuses, faults, delays, drops and goes away at random.
+/// For half of the seeds it speaks as a PHP back end does: it answers every number as a text, and spoils
+/// downloads with null or with rows that are no objects.
 /// It notes each call that stored new readings, and what became of the answer, so that a reading doubled
 /// after a lost answer can be told from one doubled by the device.
 class ChaosGateway : public testsupport::TestGateway {
@@ -51,6 +53,7 @@ public:
     /// may have been overwritten by it.
     QString lostAnswerOfLastWrite(qint64 id) const;
     int outages() const { return m_outages; }
+    bool speaksAsPhp() const { return m_speaksAsPhp; }
     /// How the reading of that id was stored, and what became of the answer.
     QString storyOf(qint64 id) const;
     /// Which call wrote the reading of that id last, and what became of its answer.
@@ -70,6 +73,7 @@ private:
     QFile m_journal;
     QElapsedTimer m_clock;
     QTimer m_outageTimer;
+    bool m_speaksAsPhp = false;
     bool m_isChaos = false;
     int m_chaosLevel = 0;
     bool m_isAway = false;

@@ -46,7 +46,7 @@ namespace soak {
 namespace {
 
 /// Whether the meal wizard leaves a reading that holds a meal to a meal of its own.
-constexpr bool KEEPS_MEALS = false;
+constexpr bool KEEPS_MEALS = true;
 
 /// Whether a restore is refused while readings wait to be sent, which would lose them.
 constexpr bool RESTORES = false;

@@ -101,6 +101,7 @@ public:
         playRun(runs, true);
         check();
         m_outcome.outages = m_gateway.outages();
+        m_outcome.speaksAsPhp = m_gateway.speaksAsPhp();
         if (m_outcome.faults.isEmpty()) {
             if (!qEnvironmentVariableIsSet("SOAK_KEEP"))
                 m_folder.remove();

@@ -18,6 +18,8 @@ struct SeedOutcome {
     QStringList allowed;
     int kills = 0;
     int outages = 0;
+    /// Whether the back end answered numbers as texts and spoilt downloads, as a PHP one may.
+    bool speaksAsPhp = false;
 };
 
 /// Plays the seed's days against a chaotic gateway, killing the patient's program at random moments, then

@@ -56,7 +56,7 @@ int runSeeds(int argc, char** argv)
             });
         };
         QString report = QString("seed %1 %2: confirmed %3, deleted %4, allowed doubles %5, allowed "
-                                 "overwrites %6, kills %7, outages %8, %9 s\n")
+                                 "overwrites %6, kills %7, outages %8, %9, %10 s\n")
                              .arg(seed)
                              .arg(outcome.faults.isEmpty() ? "passed" : "FAILED")
                              .arg(outcome.confirmed)
@@ -65,6 +65,7 @@ int runSeeds(int argc, char** argv)
                              .arg(countOf("overwrite"))
                              .arg(outcome.kills)
                              .arg(outcome.outages)
+                             .arg(outcome.speaksAsPhp ? "back end as PHP" : "plain back end")
                              .arg(time.elapsed() / 1000.0);
         for (const QString& line : outcome.allowed)
             report += "    " + line + '\n';
