@@ -65,9 +65,10 @@ void ChaosGateway::note(const amf::Call& call, const QString& what)
     m_journal.write(QString("%1 ms run %2 %3 %4: %5\n")
                         .arg(now())
                         .arg(m_run)
-                        .arg(call.operation, call.arguments.value(1).typeId() == QMetaType::QString
-                                                 ? call.arguments.value(1).toString().left(60)
-                                                 : amf::classNameOf(call.arguments.value(1)),
+                        .arg(call.operation,
+                             call.arguments.value(1).typeId() == QMetaType::QString
+                                 ? call.arguments.value(1).toString().left(60)
+                                 : amf::classNameOf(call.arguments.value(1)),
                              what)
                         .toUtf8());
     m_journal.close();

@@ -45,9 +45,9 @@ public:
     bool isBusy() const { return m_inFlight > 0; }
 
     /// Why the answer to the call that added the reading of that id may never have reached the device, or
-    /// have been noted there: it was dropped, an outage fell between call and answer, the call was stored only
-    /// after the run that sent it had ended, or that run ended less than two seconds after the answer went.
-    /// Null when the answer was noted.
+    /// have been noted there: it was dropped, an outage fell between call and answer, the call was stored
+    /// only after the run that sent it had ended, or that run ended less than two seconds after the answer
+    /// went. Null when the answer was noted.
     QString lostAnswerOfAdd(qint64 id) const;
     /// The same for the call that wrote the reading of that id last: a change sent anew after such a call
     /// may have been overwritten by it.

@@ -163,7 +163,8 @@ private:
         QStringList held;
         const QString error = sqlite::errorOf([&] {
             sqlite::Connection backup(file, sqlite::Connection::Mode::ReadOnly);
-            for (const auto& entity : backup.entities(Glucose::staticType(), "select rowid, * from Glucose")) {
+            for (const auto& entity :
+                 backup.entities(Glucose::staticType(), "select rowid, * from Glucose")) {
                 const auto reading = framework::entityCast<Glucose>(entity);
                 held.append(QString("%1 %2 %3").arg(reading->date(), reading->time(), valuesOf(*reading)));
             }
@@ -212,8 +213,8 @@ private:
                                          : QString("soak %1 note %2").arg(m_run.seed).arg(pick(0, 999)));
     }
 
-    /// Tells what the save of that number is to store, before it starts. A meter's record is told as it is put
-    /// in the meter.
+    /// Tells what the save of that number is to store, before it starts. A meter's record is told as it is
+    /// put in the meter.
     int attempt(const Glucose& reading, const char* kind = "attempt")
     {
         const int number = ++m_attempts;
@@ -334,7 +335,8 @@ private:
                 end(false);
         });
         wizard->save();
-        // The patient waits for the wizard, so that no edit of the reading comes between its read and its save.
+        // The patient waits for the wizard, so that no edit of the reading comes between its read and its
+        // save.
         if (!QTest::qWaitFor([&] { return *isOver; }, 15'000))
             tell("note the meal wizard's save did not end");
     }
@@ -426,8 +428,8 @@ private:
     void breakDatabase()
     {
         static const char* const statements[] = {"insert", "update", "delete"};
-        static const char* const tables[] = {"Glucose", "Glucose", "Glucose", "GlucoseRate",
-                                             "InsulineRate", "User", "parameters"};
+        static const char* const tables[] = {"Glucose",      "Glucose", "Glucose",   "GlucoseRate",
+                                             "InsulineRate", "User",    "parameters"};
         const char* const statement = statements[pick(0, 2)];
         const char* const table = tables[pick(0, 6)];
         const QString error = sqlite::errorOf([&] {

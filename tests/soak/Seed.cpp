@@ -221,7 +221,8 @@ private:
             m_restores[{run, line.section(' ', 1, 1).toInt()}].insert(
                 keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3)),
                 QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object());
-        } else if ((word == "confirmed" || word == "failed") && m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
+        } else if ((word == "confirmed" || word == "failed")
+                   && m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
             auto restore = m_restores.extract({run, line.section(' ', 1, 1).toInt()});
             if (word == "confirmed")
                 restored(run, restore.mapped(), Attempt::Outcome::Confirmed);
@@ -316,12 +317,13 @@ private:
 
         bool allows(const QJsonObject& values) const
         {
-            return std::ranges::any_of(this->values, [&](const QJsonObject& other) { return same(values, other); });
+            return std::ranges::any_of(this->values,
+                                       [&](const QJsonObject& other) { return same(values, other); });
         }
     };
 
-    /// The last confirmed values, or those of a later save whose outcome is unknown (it was under way at a kill);
-    /// or nothing after a confirmed deletion or when nothing was confirmed.
+    /// The last confirmed values, or those of a later save whose outcome is unknown (it was under way at a
+    /// kill); or nothing after a confirmed deletion or when nothing was confirmed.
     static Expected expectedOf(const QList<const Attempt*>& attempts)
     {
         Expected expected;
@@ -369,11 +371,12 @@ private:
         };
 
         // The copy on the back end that the device knows, by its id, holds as it was told and got its answer;
-        // any other is an extra one. A provisional key (below 0) finds its copy by its values before the row is
-        // sent again.
+        // any other is an extra one. A provisional key (below 0) finds its copy by its values before the row
+        // is sent again.
         const Row* known = nullptr;
         const auto rank = [&](const Row& row) {
-            return (expected.allows(row.values) ? 2 : 0) + (m_gateway.lostAnswerOfAdd(row.id).isNull() ? 1 : 0);
+            return (expected.allows(row.values) ? 2 : 0)
+                   + (m_gateway.lostAnswerOfAdd(row.id).isNull() ? 1 : 0);
         };
         for (const Row& row : there) {
             const bool isMine = std::ranges::any_of(here, [&](const Row& mine) {
@@ -384,14 +387,15 @@ private:
         }
         const QSet<qint64> allowedExtras = checkExtraCopies(key, attempts, there, known);
 
-        // The device: once, with what the patient was told last, or with what a save under way at a kill would
-        // have stored. A reading deleted on the device may come back from the back end with a full
+        // The device: once, with what the patient was told last, or with what a save under way at a kill
+        // would have stored. A reading deleted on the device may come back from the back end with a full
         // synchronisation, and so may an allowed extra copy.
         QList<Row> mine;
         for (const Row& row : here) {
-            const bool isExtra = allowedExtras.contains(row.id) && std::ranges::any_of(there, [&](const Row& other) {
-                return other.id == row.id && same(row.values, other.values);
-            });
+            const bool isExtra =
+                allowedExtras.contains(row.id) && std::ranges::any_of(there, [&](const Row& other) {
+                    return other.id == row.id && same(row.values, other.values);
+                });
             if (!isExtra)
                 mine.append(row);
         }
@@ -407,14 +411,16 @@ private:
             if (row.id == 0 && !there.isEmpty())
                 differ(key, "is on the device without the key of its copy on the back end, so that its next "
                             "change would go as a new reading");
-            else if (row.id > 0 && !std::ranges::any_of(there, [&](const Row& other) { return other.id == row.id; }))
-                differ(key, QString("is on the device with id %1, which the back end does not hold").arg(row.id));
+            else if (row.id > 0
+                     && !std::ranges::any_of(there, [&](const Row& other) { return other.id == row.id; }))
+                differ(key,
+                       QString("is on the device with id %1, which the back end does not hold").arg(row.id));
         }
         if (mine.isEmpty() && !expected.mayBeGone)
             differ(key, "is not on the device, but " + told(expected));
 
-        // The back end: what the device holds, but where a change that reached it late and whose answer was lost
-        // overwrote a newer one. A deleted reading stays there, as the last upload left it.
+        // The back end: what the device holds, but where a change that reached it late and whose answer was
+        // lost overwrote a newer one. A deleted reading stays there, as the last upload left it.
         if (!known) {
             if (!expected.mayBeGone)
                 differ(key, "is not on the back end, but " + told(expected));
@@ -431,8 +437,8 @@ private:
         const QString lost = m_gateway.lostAnswerOfLastWrite(known->id);
         if (!lost.isNull() && wasSent(known->values)) {
             allow("overwrite", lost,
-                  key + ": " + m_gateway.lastWriteOf(known->id) + ": " + show(known->values) + ", on the device "
-                      + (mine.isEmpty() ? QString("none") : show(mine.first().values)));
+                  key + ": " + m_gateway.lastWriteOf(known->id) + ": " + show(known->values)
+                      + ", on the device " + (mine.isEmpty() ? QString("none") : show(mine.first().values)));
             return;
         }
         differ(key, "is on the back end as " + show(known->values) + ", but "
@@ -440,11 +446,11 @@ private:
         m_outcome.faults.append("    " + m_gateway.lastWriteOf(known->id));
     }
 
-    /// An extra copy on the back end is allowed only for a store whose answer was lost, and holds the values of
-    /// one save of the device's, whose upload that was: at most one copy for each save.
-    /// Gives the ids of those allowed.
-    QSet<qint64> checkExtraCopies(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& there,
-                                  const Row* known)
+    /// An extra copy on the back end is allowed only for a store whose answer was lost, and holds the values
+    /// of one save of the device's, whose upload that was: at most one copy for each save. Gives the ids of
+    /// those allowed.
+    QSet<qint64> checkExtraCopies(const Key& key, const QList<const Attempt*>& attempts,
+                                  const QList<Row>& there, const Row* known)
     {
         QSet<qint64> allowed;
         QList<const Attempt*> unused;
@@ -463,12 +469,13 @@ private:
                 allow("double", lost, key + ": " + m_gateway.storyOf(row.id) + ": " + show(row.values));
                 continue;
             }
-            differ(key, QString("is %1 times on the back end, and its copy %2 is not one allowed after a lost "
-                                "answer (%3)")
-                            .arg(there.size())
-                            .arg(show(row.values))
-                            .arg(lost.isNull() ? QString("its answer was noted")
-                                               : QString("no save of the device's left with its values")));
+            differ(key,
+                   QString("is %1 times on the back end, and its copy %2 is not one allowed after a lost "
+                           "answer (%3)")
+                       .arg(there.size())
+                       .arg(show(row.values))
+                       .arg(lost.isNull() ? QString("its answer was noted")
+                                          : QString("no save of the device's left with its values")));
             for (const Row& other : there)
                 m_outcome.faults.append("    " + m_gateway.storyOf(other.id) + ": " + show(other.values));
         }

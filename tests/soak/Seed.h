@@ -12,9 +12,9 @@ struct SeedOutcome {
     /// Readings whose last confirmed save was a save, and those whose last one was their deletion.
     int confirmed = 0;
     int deleted = 0;
-    /// What the protocol cannot prevent, each as "allowed WHAT (CAUSE): STORY": a copy of a reading on the back
-    /// end stored by a call whose answer was lost (a double), and a change on the back end overwritten by an
-    /// older one whose answer was lost and which reached it late (an overwrite).
+    /// What the protocol cannot prevent, each as "allowed WHAT (CAUSE): STORY": a copy of a reading on the
+    /// back end stored by a call whose answer was lost (a double), and a change on the back end overwritten
+    /// by an older one whose answer was lost and which reached it late (an overwrite).
     QStringList allowed;
     int kills = 0;
     int outages = 0;
