@@ -2,6 +2,7 @@
 #include "app/model/User.h"
 #include "app/view/login/LoginView.h"
 #include "app/view/user/food/FoodManager.h"
+#include "platform/Clock.h"
 #include "sqlite/parameters/Parameter.h"
 #include "support/TestApplication.h"
 
@@ -57,6 +58,28 @@ private slots:
             QVERIFY2(!file.readAll().replace("secretbox", "").contains("secret"),
                      qPrintable(file.fileName()));
         }
+    }
+
+    void theCareServicesSlotIsKeptUntilTheLoginHasEndedToo()
+    {
+        TestApplication app;
+        app.logIn();
+        app.rows("insert into Glucose (mobileentitystate, userid, date, time, value) values (2, 7, ?, "
+                 "'08:00', 143)",
+                 {platform::Clock::today()});
+        app.gateway.once(VALIDATE).holdBeforeStoring();
+        app.stop();
+        const QStringList& switches = app.device->simSlots().switches;
+        app.start();
+
+        QTRY_COMPARE(app.gateway.heldCount(), 1);
+        QTRY_COMPARE(app.value("select mobileentitystate from Glucose"), 1);
+        app->settle();
+        QVERIFY2(!switches.contains("switchUserSlot"), qPrintable(switches.join(' ')));
+        app.gateway.release();
+        app.waitForMenus();
+        QTRY_COMPARE(switches.last(), "switchUserSlot");
+        QCOMPARE(switches.count("switchUserSlot"), 1);
     }
 
     void badInputIsRefusedBeforeAnythingIsSent()

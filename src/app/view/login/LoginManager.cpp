@@ -89,6 +89,7 @@ LoginManager::LoginManager(QObject* parent)
           [this](const FaultEvent&) { onLoginRefused(); }))
 {
     platform::singleInstance<ReloginTimer>();
+    connect(this, &LoginManager::faultLogin, this, [this] { m_slotSwitcher.release(); });
 }
 
 bool LoginManager::tryAutoLogin(ViewNavigator* navigator)
