@@ -218,8 +218,11 @@ void LoginManager::onLoginAnswer(const ResultEvent& event)
         return;
     }
     // Checked before the session changes: the readings would otherwise go under the new patient's name.
-    bool isRefused = true;
-    showingErrors([&] { isRefused = isAnotherPatientWhilePending(*user); });
+    bool isRefused = false;
+    if (!showingErrors([&] { isRefused = isAnotherPatientWhilePending(*user); })) {
+        emit faultLogin();
+        return;
+    }
     if (isRefused) {
         showLoginScreen();
         Message::showKey("loginmanager.otherpatient.pending", MESSAGE_TITLE);
