@@ -136,7 +136,8 @@ private slots:
         switcher.switchDedicatedDataSlot(this, [&] { calledAfter = waited.elapsed(); });
 
         QTRY_VERIFY_WITH_TIMEOUT(calledAfter >= 0, 12000);
-        QVERIFY2(calledAfter >= 9900, qPrintable(QString::number(calledAfter)));
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(calledAfter >= 9500, qPrintable(QString::number(calledAfter)));
         QCOMPARE(finished.size(), 1);
     }
 };
