@@ -311,9 +311,13 @@ private slots:
     {
         TestApplication app;
         app.gateway.execute("update user set name = ? where id = 7", {"Ana"});
+        app.gateway.execute("insert into alert (userid, id, date, time, question) "
+                            "values (7, 31, '2099-01-01', '13:00', 'Insulin?')");
         app.start();
         app.submitLogin("patient", "secret", false);
         app.waitForMenus();
+        const QString question = "HALVENA_NOTIFICATION_CODE_RESPONSE_31";
+        QVERIFY(app.device->notifications().scheduled().contains(question));
         app.gateway.setAccount(8, "other", "word");
         app.gateway.execute("update user set name = ? where id = 8", {"Other Person"});
         app.gateway.always("SaveEntity").fault();
@@ -337,6 +341,7 @@ private slots:
         QCOMPARE(app->text("greeting"), "Hello, Other Person");
         QCOMPARE(app.value("select group_concat(id) from User"), 8);
         QCOMPARE(app.value("select count(*) from Glucose"), 0);
+        QVERIFY(!app.device->notifications().scheduled().contains(question));
         app.open("glucose");
         QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.empty"));
         QCOMPARE(app.gateway.value("select group_concat(userid) from glucose"), 7);

@@ -269,6 +269,8 @@ QString LoginManager::takeOver(const std::shared_ptr<User>& user, bool& isAnothe
     isAnotherPatient = !stored->isAdded() && !isSamePatient;
     // All of the earlier patient's records are on the back end by now, and none of them is the new one's.
     if (isAnotherPatient) {
+        // Their questions must not be asked of the new patient, nor answered in the new one's name.
+        AlertManager::cancelAll();
         for (const auto type : PATIENT_TABLES)
             SQLiteManager::executeSQLStatement("delete from main." + type().name());
     }
