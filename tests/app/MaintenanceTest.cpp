@@ -353,16 +353,28 @@ private slots:
                 (unixepoch('2024-05-04 07:00') * 1000, '07:00', 90, null),
                 (unixepoch('2024-05-04 08:00') * 1000, '08:00', 'HI', null),
                 (unixepoch('2024-05-04 09:00') * 1000, '09:00', null, null),
-                (null, '10:00', 91, null), ('yesterday', '11:00', 92, null), (1e30, '12:00', 93, null))");
+                (null, '10:00', 91, null), ('yesterday', '11:00', 92, null), (1e30, '12:00', 93, null),
+                (unixepoch('2024-05-04 13:00') * 1000, '13:00', 0, null),
+                (unixepoch('2024-05-04 14:00') * 1000, '14:00', -40, null),
+                (unixepoch('2024-05-04 15:00') * 1000, '15:00', '-0.1', null))");
         app.breakDatabase("insert", "Glucose");
         app->tap("usb");
         QCOMPARE(app->takeError(), "database or disk is full");
         QVERIFY(!app->hasPopup());
         app.mendDatabase();
 
-        QCOMPARE(app.run("usb"), "Readings imported: 3.");
+        // Those of no readable day are left out at every import, the others only until their day is past.
+        const auto leftOut = [](int count) {
+            return ' '
+                   + qtTrId("databasemaintenance.getmeter.result.leftout")
+                         .replace("{0}", QString::number(count));
+        };
+        QCOMPARE(app.run("usb"), "Readings imported: 3." + leftOut(8));
         QCOMPARE(local("printf('%sT%s=%g/%d%s', date, time, value, postprandial, notes)"),
                  "2024-05-05T07:00=90/0 2024-05-05T23:30=140/1 2024-05-06T00:30=5.6/0");
+        QCOMPARE(app.run("usb"), qtTrId("databasemaintenance.getmeter.result.zerorecords") + leftOut(3));
+        app.editDocument(METER, "delete from resultdata where test_date is null or test_date > 1e20 "
+                                "or typeof(test_date) = 'text'");
         QCOMPARE(app.run("usb"), qtTrId("databasemaintenance.getmeter.result.zerorecords"));
         app.editDocument(METER,
                          "insert into resultdata values (unixepoch('2024-05-06') * 1000, '00:00', 7, 0, 0)");
