@@ -175,6 +175,28 @@ private slots:
              [&] { write(file, QByteArray(sound).replace(8192, 4096, QByteArray(4096, 0))); }},
             {"other tables", [&] { makeForeign("create table song (title)"); }},
             {"other columns", [&] { makeForeign("create table user (id); create table glucose (value)"); }},
+            {"a trigger",
+             [&] {
+                 Connection(file).execute("create trigger wipe after insert on Glucose begin "
+                                          "delete from Glucose where rowid <> new.rowid; end");
+             }},
+            {"a view in a table's place",
+             [&] {
+                 app.editDocument(BACKUP, "alter table Glucose rename to Readings; "
+                                          "create view Glucose as select * from Readings");
+             }},
+            {"a view beside the tables", [&] { app.editDocument(BACKUP, "create view Recent as select 1"); }},
+            {"values as text",
+             [&] {
+                 app.editDocument(BACKUP, "alter table Glucose drop column value; "
+                                          "alter table Glucose add column value text");
+             }},
+            {"a column that takes no null",
+             [&] {
+                 app.editDocument(BACKUP, "alter table Glucose drop column notes; "
+                                          "alter table Glucose add column notes text not null default ''");
+             }},
+            {"a column more", [&] { app.editDocument(BACKUP, "alter table Glucose add column mood text"); }},
             {"another patient", [&] { app.editDocument(BACKUP, "update User set id = id + 1"); }},
         };
         for (const auto& [name, damage] : damages) {
