@@ -18,6 +18,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace app;
 using platform::DeviceProfile;
 using sqlite::Connection;
@@ -95,6 +99,29 @@ void write(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
+
+/// No file of this process grows beyond the size, as on a disk that is all but full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t size)
+        : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_earlier);
+        rlimit limit = m_earlier;
+        limit.rlim_cur = size;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_earlier);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    Q_DISABLE_COPY_MOVE(FileSizeLimit)
+
+private:
+    rlimit m_earlier{};
+    void (*m_signal)(int);
+};
 
 } // namespace
 
@@ -356,6 +383,29 @@ private slots:
         QVERIFY(QFile::remove(app.document(EXPORT)) && QDir().mkdir(app.document(EXPORT)));
         QCOMPARE(app.run("csv"), qtTrId("exportmanager.writefile.fault"));
         QVERIFY(!app->hasPopup());
+    }
+
+    void anExportCutShortLeavesTheEarlierFile()
+    {
+        Maintenance app;
+        const QString written = qtTrId("exportmanager.writefile.successful");
+        QCOMPARE(app.run("csv"), written);
+        const QByteArray earlier = contentOf(app.document(EXPORT));
+        app.rows(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+            "insert into Glucose (mobileentitystate, date, time, value) select 1, '2024-05-03', '08:00', i "
+            "from n");
+        {
+            const FileSizeLimit nearlyFull(8192);
+            QCOMPARE(app.run("csv"), qtTrId("exportmanager.writefile.fault"));
+        }
+        QCOMPARE(contentOf(app.document(EXPORT)), earlier);
+        QCOMPARE(QDir(app.document("Pelmora")).entryList(QDir::Files), QStringList{"Pelmora.csv"});
+
+        QCOMPARE(app.run("csv"), written);
+        const QByteArray whole = contentOf(app.document(EXPORT));
+        QCOMPARE(whole.count("\r\n"), 1002);
+        QVERIFY(whole.endsWith(";1000;0;0;\r\n"));
     }
 
     void anImportTakesTheLaterDaysOnce()
