@@ -45,6 +45,13 @@ constexpr const framework::EntityType& (*TABLES[])() = {
     &UnansweredAlert::staticType,
 };
 
+/// A file that was lost or emptied since the version was stored lacks them all.
+bool lacksTables()
+{
+    return std::any_of(std::begin(TABLES), std::end(TABLES),
+                       [](const auto type) { return !SQLiteManager::existTable(type()); });
+}
+
 /// Whether the table's columns are those that syncronize() makes, of this build or an older one. Of another
 /// type, the values would be compared as texts; one that takes no null would refuse the saves.
 bool isAsMade(const framework::EntityType& type, const framework::Rows& columns)
@@ -71,7 +78,7 @@ bool isAsMade(const framework::EntityType& type, const framework::Rows& columns)
 void SyncronizeStructureManager::syncronize(bool force)
 {
     const int version = framework::XMLLoader::element(DATABASE_VERSION).toInt();
-    if (!force && version <= Parameter::getValue(DATABASE_VERSION, "-1").toInt())
+    if (!force && version <= Parameter::getValue(DATABASE_VERSION, "-1").toInt() && !lacksTables())
         return;
 
     // Forgotten until all is done, so that a forced run that fails is also taken up again.
