@@ -68,11 +68,12 @@ struct Maintenance : TestApplication {
     }
 };
 
-void add(double value)
+/// A reading that waits to be sent, or one that the back end already has, as far as the device knows.
+void add(double value, int state = 2)
 {
     TestApplication::rows("insert into Glucose (mobileentitystate, id, userid, date, time, value) "
-                          "values (2, 0, ?, '2024-05-03', '08:00', ?)",
-                          {TestGateway::PATIENT_ID, value});
+                          "values (?, 0, ?, '2024-05-03', '08:00', ?)",
+                          {state, TestGateway::PATIENT_ID, value});
 }
 
 QString local(const QString& column = "cast(value as int)")
@@ -154,6 +155,7 @@ private slots:
         QCOMPARE(QFileInfo(app.document(file)).dir().entryList(QDir::Files), QStringList{"Pelmora.db"});
 
         add(3);
+        QVERIFY(uploadPending());
         for (const char* table : {"GlucoseRate", "InsulineRate", "Food", "UnansweredAlert"})
             app.rows(QString("delete from ") + table);
         QVERIFY(app.restores());
@@ -253,6 +255,7 @@ private slots:
         Maintenance app;
         add(1);
         QVERIFY(app.backsUp());
+        QVERIFY(uploadPending());
         app.editDocument(BACKUP, change);
         QVERIFY(app.restores());
         QCOMPARE(app.value("select (select count(*) from Injection) + count(usekeyboard or 1) from User"), 1);
@@ -281,6 +284,8 @@ private slots:
         app.gateway.once("SaveEntity").fault();
         QVERIFY(uploadPending());
         QCOMPARE(app.gateway.value("select count(*) from glucose"), 2);
+        // Deleted before it went, it is back with the backup and new to the back end.
+        app.rows("delete from Glucose where mobileentitystate = 2");
 
         QVERIFY(app.restores());
         QVERIFY(fully ? app.synchronise() : uploadPending());
@@ -292,10 +297,10 @@ private slots:
     void nothingOfTheOldFileIsSavedIntoTheRestoredOne()
     {
         Maintenance app({.kind = DeviceProfile::Kind::Tablet});
-        add(1);
+        add(1, 1);
         QVERIFY(app.backsUp());
         app.rows("delete from Glucose");
-        add(2);
+        add(2, 1);
         app.rows("update Glucose set date = ?", {platform::Clock::today().toString(Qt::ISODate)});
         app.open("glucose");
         app->tap("readings/row");
@@ -319,6 +324,26 @@ private slots:
         app.open("glucose");
         QVERIFY(BackupRestoreManager::restore());
         QCOMPARE(app->property("rightPane", "length"), 1);
+    }
+
+    void aRestoreWaitsUntilTheReadingsAreSent()
+    {
+        Maintenance app;
+        add(1);
+        QVERIFY(uploadPending());
+        QVERIFY(app.backsUp());
+        add(2);
+        add(3);
+        app.rows("update Glucose set value = 4, mobileentitystate = 3 where value = 1");
+        QCOMPARE(app.run("restore"),
+                 qtTrId("databasemaintenance.restore.result.pending").replace("{0}", "3"));
+        QCOMPARE(local(), "4 2 3");
+        QVERIFY(QFile::exists(app.document(BACKUP)));
+
+        QVERIFY(uploadPending());
+        QCOMPARE(app.remote(), "2 3 4");
+        QVERIFY(app.restores());
+        QCOMPARE(local(), "1");
     }
 
     void theTilesWaitForASynchronisation()
