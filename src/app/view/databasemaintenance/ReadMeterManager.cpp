@@ -82,7 +82,6 @@ QString withLeftOut(const QString& text, int leftOut)
 
 int ReadMeterManager::read()
 {
-    GlucoseManager manager;
     Tests tests;
     if (!sqlite::errorOf([&] { tests = newTests(); }).isNull()) {
         Message::showKey("databasemaintenance.getmeter.result.error", TITLE);
@@ -95,6 +94,7 @@ int ReadMeterManager::read()
         return 0;
     }
 
+    GlucoseManager manager;
     manager.setEntities(tests.readings);
     manager.save();
     if (!succeeded(manager.saveResult()))
