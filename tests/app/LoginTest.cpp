@@ -126,7 +126,10 @@ private slots:
              {"loginmanager.trylogin.twotryleft", "loginmanager.trylogin.onetryleft",
               "loginmanager.trylogin.checkorcall", "loginmanager.trylogin.checkorcall"}) {
             app.submitLogin("patient", "wrong");
-            QCOMPARE(app->takeMessage(), qtTrId("loginmanager.trylogin.fault") + "\r\n" + qtTrId(triesLeft));
+            const QString message = app->takeMessage();
+            QCOMPARE(message, qtTrId("loginmanager.trylogin.fault") + "\r\n" + qtTrId(triesLeft));
+            // Nor does any count attempts down to a block that never comes.
+            QVERIFY2(!message.contains("attempt"), qPrintable(message));
         }
         app->enter("txtUsername", "patient");
         app->press(Qt::Key_Return);
@@ -386,7 +389,7 @@ private slots:
         app.rows("insert into Glucose (id, userid, value, mobileentitystate) values (101, 7, 90, 1)");
         app.gateway.setAccount(7, userName, password);
         app.fireTimer("reloginTimer");
-        QVERIFY(app->takeMessage().contains("two attempts"));
+        QVERIFY(app->takeMessage().endsWith(qtTrId("loginmanager.trylogin.twotryleft")));
         app.submitLogin(userName, password, false);
         app.waitForMenus();
 
