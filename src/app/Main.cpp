@@ -17,7 +17,7 @@ constexpr char NAME[] = "Ornevo";
 
 Main::Main()
     : ApplicationWindow(RuntimeDPIProvider::runtimeDPI())
-    , m_slotSwitcher(new slotswitcher::SlotSwitcher(this))
+    , m_slotSwitcher(new slotswitcher::SlotSwitcher(this, slotswitcher::SlotSwitcher::Role::Application))
 {
     connect(&Device::current(), &Device::activate, this,
             [this] { m_slotSwitcher->switchDedicatedNetworkSlot(); });

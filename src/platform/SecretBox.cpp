@@ -38,9 +38,14 @@ QString SecretBox::protect(const QString& secret)
     return PREFIX + QString::fromLatin1(box.toBase64());
 }
 
+bool SecretBox::isProtected(const QString& stored)
+{
+    return stored.startsWith(PREFIX);
+}
+
 QString SecretBox::restore(const QString& stored)
 {
-    if (!stored.startsWith(PREFIX))
+    if (!isProtected(stored))
         return stored;
     QByteArray key = deviceKey();
     QByteArray box = QByteArray::fromBase64(stored.sliced(PREFIX.size()).toLatin1());

@@ -14,6 +14,9 @@ public:
     /// The secret of a stored text. A text stored in clear comes back as it is; one that this device
     /// cannot open gives null.
     static QString restore(const QString& stored);
+
+    /// Whether a stored text is in the protected form, rather than in clear.
+    static bool isProtected(const QString& stored);
 };
 
 } // namespace platform

@@ -1,9 +1,12 @@
 #include "amf/Messages.h"
+#include "amf/Value.h"
 #include "app/model/Food.h"
 #include "app/model/User.h"
 #include "app/view/login/LoginView.h"
 #include "app/view/user/food/FoodManager.h"
+#include "platform/Clock.h"
 #include "sqlite/parameters/Parameter.h"
+#include "support/Picking.h"
 #include "support/TestApplication.h"
 
 #include <QDirIterator>
@@ -74,6 +77,28 @@ private slots:
         }
     }
 
+    void theCareServicesSlotIsKeptUntilTheLoginHasEndedToo()
+    {
+        TestApplication app;
+        app.logIn();
+        app.rows("insert into Glucose (mobileentitystate, userid, date, time, value) values (2, 7, ?, "
+                 "'08:00', 143)",
+                 {platform::Clock::today()});
+        app.gateway.once(VALIDATE).holdBeforeStoring();
+        app.stop();
+        const QStringList& switches = app.device->simSlots().switches;
+        app.start();
+
+        QTRY_COMPARE(app.gateway.heldCount(), 1);
+        QTRY_COMPARE(app.value("select mobileentitystate from Glucose"), 1);
+        app->settle();
+        QVERIFY2(!switches.contains("switchUserSlot"), qPrintable(switches.join(' ')));
+        app.gateway.release();
+        app.waitForMenus();
+        QTRY_COMPARE(switches.last(), "switchUserSlot");
+        QCOMPARE(switches.count("switchUserSlot"), 1);
+    }
+
     void badInputIsRefusedBeforeAnythingIsSent()
     {
         TestApplication app;
@@ -96,9 +121,15 @@ private slots:
     {
         TestApplication app;
         app.start();
-        for (const char* triesLeft : {"two attempts", "one attempt", "no attempts", "no attempts"}) {
+        // No text promises a block: the fourth attempt is let through like the others.
+        for (const char* triesLeft :
+             {"loginmanager.trylogin.twotryleft", "loginmanager.trylogin.onetryleft",
+              "loginmanager.trylogin.checkorcall", "loginmanager.trylogin.checkorcall"}) {
             app.submitLogin("patient", "wrong");
-            QVERIFY(app->takeMessage().contains(triesLeft));
+            const QString message = app->takeMessage();
+            QCOMPARE(message, qtTrId("loginmanager.trylogin.fault") + "\r\n" + qtTrId(triesLeft));
+            // Nor does any count attempts down to a block that never comes.
+            QVERIFY2(!message.contains("attempt"), qPrintable(message));
         }
         app->enter("txtUsername", "patient");
         app->press(Qt::Key_Return);
@@ -162,10 +193,180 @@ private slots:
     {
         TestApplication app;
         app.logIn();
+        // Remembered credentials that the device has never seen through a login.
+        sqlite::Parameter::setValue("login.username", "someone");
         app.gateway.once("IsServiceActive").answer("false");
         app.restart();
         QCOMPARE(app->takeMessage(), qtTrId("loginmanager.isserviceavailable.fault"));
         QVERIFY(showsLogin(app));
+    }
+
+    void aKnownPatientGetsInWhenTheBackEndFailsToAnswer_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        const QString unavailable = "loginmanager.isserviceavailable.fault";
+        for (const bool remembered : {true, false}) {
+            const char* how = remembered ? "remembered, " : "typed, ";
+            QTest::addRow("%snot available", how) << remembered << "false" << unavailable;
+            QTest::addRow("%snull for available", how) << remembered << "null" << unavailable;
+            QTest::addRow("%sanswer dropped", how) << remembered << "drop" << QString();
+            QTest::addRow("%sanswer lost after the check", how) << remembered << "lost" << QString();
+        }
+    }
+
+    void aKnownPatientGetsInWhenTheBackEndFailsToAnswer()
+    {
+        QFETCH(bool, remembered);
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        TestApplication app;
+        app.gateway.execute("update user set name = 'Ana'");
+        app.start();
+        app.submitLogin("patient", "secret", remembered);
+        app.waitForMenus();
+        if (failure == "drop")
+            app.gateway.once(VALIDATE).dropBeforeStoring();
+        else if (failure == "lost")
+            app.gateway.once(VALIDATE).dropAfterStoring();
+        else
+            app.gateway.once("IsServiceActive").answer(failure == "null" ? QVariant() : QVariant(failure));
+        app.restart();
+        if (!remembered)
+            app.submitLogin("patient", "secret", false);
+
+        if (!message.isNull())
+            QCOMPARE(app->takeMessage(), qtTrId(qPrintable(message)));
+        app.waitForMenus();
+        QVERIFY(!app->hasPopup());
+        QCOMPARE(User::current()->id(), 7);
+        QCOMPARE(app->text("greeting"), "Hello, Ana");
+    }
+
+    void aLostAnswerIsNoRefusal()
+    {
+        TestApplication app;
+        app.start();
+        app.gateway.once(VALIDATE).dropBeforeStoring();
+        app.submitLogin("patient", "secret");
+        QCOMPARE(app->takeMessage(), qtTrId("loginmanager.cannotconnect"));
+        QVERIFY(showsLogin(app));
+        app.submitLogin("patient", "wrong");
+        QVERIFY(app->takeMessage().endsWith(qtTrId("loginmanager.trylogin.twotryleft")));
+    }
+
+    void anAnswerWithoutARealUserIsARefusal_data()
+    {
+        QTest::addColumn<QVariant>("id");
+        QTest::newRow("0") << QVariant(0);
+        QTest::newRow("negative") << QVariant(-7);
+        QTest::newRow("not a number") << QVariant("seven");
+        QTest::newRow("none") << QVariant();
+    }
+
+    void anAnswerWithoutARealUserIsARefusal()
+    {
+        QFETCH(QVariant, id);
+        TestApplication app;
+        QVariantMap user{{"name", "Nobody"}, {"username", "patient"}};
+        if (id.isValid())
+            user["id"] = id;
+        app.gateway.once(VALIDATE).answer(QVariantMap{{"a", true}, {"b", amf::makeObject("User", user)}});
+        app.start();
+        app.submitLogin("patient", "secret");
+
+        QCOMPARE(app->takeMessage(),
+                 qtTrId("loginmanager.trylogin.fault") + "\r\n" + qtTrId("loginmanager.trylogin.twotryleft"));
+        QVERIFY(showsLogin(app));
+        QCOMPARE(app.value("select count(*) from User"), 0);
+        app.logIn();
+        QCOMPARE(app.value("select id from User"), 7);
+    }
+
+    void aPasswordStoredInClearIsProtectedByTheNextLogin_data()
+    {
+        QTest::addColumn<bool>("isReachable");
+        QTest::newRow("with the back end") << true;
+        QTest::newRow("without it") << false;
+    }
+
+    void aPasswordStoredInClearIsProtectedByTheNextLogin()
+    {
+        QFETCH(bool, isReachable);
+        TestApplication app;
+        app.logIn();
+        app.rows("update User set password = 'secret'");
+        sqlite::Parameter::setValue("login.password", "secret");
+        if (!isReachable)
+            app.gateway.stop();
+        app.restart();
+        app.waitForMenus();
+
+        QVERIFY(app.value("select password from User").toString().startsWith("secretbox:"));
+        QVERIFY(sqlite::Parameter::getValue("login.password").startsWith("secretbox:"));
+        QCOMPARE(User::current()->password(), "secret");
+        app.restart();
+        app.waitForMenus();
+    }
+
+    void anotherPatientNeverSeesNorSendsTheFirstOnesDiary()
+    {
+        TestApplication app;
+        app.gateway.execute("update user set name = ? where id = 7", {"Ana"});
+        app.gateway.execute("insert into alert (userid, id, date, time, question) "
+                            "values (7, 31, '2099-01-01', '13:00', 'Insulin?')");
+        app.start();
+        app.submitLogin("patient", "secret", false);
+        app.waitForMenus();
+        const QString question = "HALVENA_NOTIFICATION_CODE_RESPONSE_31";
+        QVERIFY(app.device->notifications().scheduled().contains(question));
+        app.gateway.setAccount(8, "other", "word");
+        app.gateway.execute("update user set name = ? where id = 8", {"Other Person"});
+        app.gateway.always("SaveEntity").fault();
+        app.rows("insert into Glucose (mobileentitystate, userid, date, time, value) values (2, 0, ?, "
+                 "'08:00', 143)",
+                 {platform::Clock::today()});
+        app.restart();
+        app.submitLogin("other", "word", false);
+
+        QCOMPARE(app->takeMessage(), qtTrId("loginmanager.otherpatient.pending"));
+        QVERIFY(showsLogin(app));
+        QCOMPARE(app.value("select group_concat(id) from User"), 7);
+        QCOMPARE(app.value("select count(*) from Glucose"), 1);
+
+        // Once the reading has gone, the device is the other patient's, with nothing of the first one.
+        app.gateway.clearRules();
+        app.restart();
+        QTRY_COMPARE(app.value("select mobileentitystate from Glucose"), 1);
+        app.submitLogin("other", "word", false);
+        app.waitForMenus();
+        QCOMPARE(app->text("greeting"), "Hello, Other Person");
+        QCOMPARE(app.value("select group_concat(id) from User"), 8);
+        QCOMPARE(app.value("select count(*) from Glucose"), 0);
+        QVERIFY(!app.device->notifications().scheduled().contains(question));
+        app.open("glucose");
+        QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.empty"));
+        QCOMPARE(app.gateway.value("select group_concat(userid) from glucose"), 7);
+    }
+
+    void theDailyLoginLeavesTheOpenScreensAsTheyWere()
+    {
+        TestApplication app;
+        app.start();
+        app.submitLogin("patient", "secret", false);
+        app.waitForMenus();
+        app.open("glucose");
+        app->tap("add");
+        testsupport::pickNumber(*app, "value", "143");
+        app.fireTimer("reloginTimer");
+        app.submitLogin("patient", "secret", false);
+
+        app->waitFor([&] { return !qobject_cast<LoginView*>(app->navigator()->activeView()); }, "the login");
+        app->settle();
+        QCOMPARE(app->text("value"), "143");
+        app->tap("save");
+        QTRY_COMPARE(app.value("select value from Glucose"), 143);
     }
 
     void changedCredentialsAreStoredThoughNothingIsDownloaded_data()
@@ -188,7 +389,7 @@ private slots:
         app.rows("insert into Glucose (id, userid, value, mobileentitystate) values (101, 7, 90, 1)");
         app.gateway.setAccount(7, userName, password);
         app.fireTimer("reloginTimer");
-        QVERIFY(app->takeMessage().contains("two attempts"));
+        QVERIFY(app->takeMessage().endsWith(qtTrId("loginmanager.trylogin.twotryleft")));
         app.submitLogin(userName, password, false);
         app.waitForMenus();
 

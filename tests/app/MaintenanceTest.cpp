@@ -18,6 +18,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace app;
 using platform::DeviceProfile;
 using sqlite::Connection;
@@ -64,11 +68,12 @@ struct Maintenance : TestApplication {
     }
 };
 
-void add(double value)
+/// A reading that waits to be sent, or one that the back end already has, as far as the device knows.
+void add(double value, int state = 2)
 {
     TestApplication::rows("insert into Glucose (mobileentitystate, id, userid, date, time, value) "
-                          "values (2, 0, ?, '2024-05-03', '08:00', ?)",
-                          {TestGateway::PATIENT_ID, value});
+                          "values (?, 0, ?, '2024-05-03', '08:00', ?)",
+                          {state, TestGateway::PATIENT_ID, value});
 }
 
 QString local(const QString& column = "cast(value as int)")
@@ -95,6 +100,29 @@ void write(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
+
+/// No file of this process grows beyond the size, as on a disk that is all but full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t size)
+        : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_earlier);
+        rlimit limit = m_earlier;
+        limit.rlim_cur = size;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_earlier);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    Q_DISABLE_COPY_MOVE(FileSizeLimit)
+
+private:
+    rlimit m_earlier{};
+    void (*m_signal)(int);
+};
 
 } // namespace
 
@@ -127,6 +155,7 @@ private slots:
         QCOMPARE(QFileInfo(app.document(file)).dir().entryList(QDir::Files), QStringList{"Pelmora.db"});
 
         add(3);
+        QVERIFY(uploadPending());
         for (const char* table : {"GlucoseRate", "InsulineRate", "Food", "UnansweredAlert"})
             app.rows(QString("delete from ") + table);
         QVERIFY(app.restores());
@@ -175,6 +204,28 @@ private slots:
              [&] { write(file, QByteArray(sound).replace(8192, 4096, QByteArray(4096, 0))); }},
             {"other tables", [&] { makeForeign("create table song (title)"); }},
             {"other columns", [&] { makeForeign("create table user (id); create table glucose (value)"); }},
+            {"a trigger",
+             [&] {
+                 Connection(file).execute("create trigger wipe after insert on Glucose begin "
+                                          "delete from Glucose where rowid <> new.rowid; end");
+             }},
+            {"a view in a table's place",
+             [&] {
+                 app.editDocument(BACKUP, "alter table Glucose rename to Readings; "
+                                          "create view Glucose as select * from Readings");
+             }},
+            {"a view beside the tables", [&] { app.editDocument(BACKUP, "create view Recent as select 1"); }},
+            {"values as text",
+             [&] {
+                 app.editDocument(BACKUP, "alter table Glucose drop column value; "
+                                          "alter table Glucose add column value text");
+             }},
+            {"a column that takes no null",
+             [&] {
+                 app.editDocument(BACKUP, "alter table Glucose drop column notes; "
+                                          "alter table Glucose add column notes text not null default ''");
+             }},
+            {"a column more", [&] { app.editDocument(BACKUP, "alter table Glucose add column mood text"); }},
             {"another patient", [&] { app.editDocument(BACKUP, "update User set id = id + 1"); }},
         };
         for (const auto& [name, damage] : damages) {
@@ -204,6 +255,7 @@ private slots:
         Maintenance app;
         add(1);
         QVERIFY(app.backsUp());
+        QVERIFY(uploadPending());
         app.editDocument(BACKUP, change);
         QVERIFY(app.restores());
         QCOMPARE(app.value("select (select count(*) from Injection) + count(usekeyboard or 1) from User"), 1);
@@ -232,6 +284,8 @@ private slots:
         app.gateway.once("SaveEntity").fault();
         QVERIFY(uploadPending());
         QCOMPARE(app.gateway.value("select count(*) from glucose"), 2);
+        // Deleted before it went, it is back with the backup and new to the back end.
+        app.rows("delete from Glucose where mobileentitystate = 2");
 
         QVERIFY(app.restores());
         QVERIFY(fully ? app.synchronise() : uploadPending());
@@ -243,10 +297,10 @@ private slots:
     void nothingOfTheOldFileIsSavedIntoTheRestoredOne()
     {
         Maintenance app({.kind = DeviceProfile::Kind::Tablet});
-        add(1);
+        add(1, 1);
         QVERIFY(app.backsUp());
         app.rows("delete from Glucose");
-        add(2);
+        add(2, 1);
         app.rows("update Glucose set date = ?", {platform::Clock::today().toString(Qt::ISODate)});
         app.open("glucose");
         app->tap("readings/row");
@@ -270,6 +324,26 @@ private slots:
         app.open("glucose");
         QVERIFY(BackupRestoreManager::restore());
         QCOMPARE(app->property("rightPane", "length"), 1);
+    }
+
+    void aRestoreWaitsUntilTheReadingsAreSent()
+    {
+        Maintenance app;
+        add(1);
+        QVERIFY(uploadPending());
+        QVERIFY(app.backsUp());
+        add(2);
+        add(3);
+        app.rows("update Glucose set value = 4, mobileentitystate = 3 where value = 1");
+        QCOMPARE(app.run("restore"),
+                 qtTrId("databasemaintenance.restore.result.pending").replace("{0}", "3"));
+        QCOMPARE(local(), "4 2 3");
+        QVERIFY(QFile::exists(app.document(BACKUP)));
+
+        QVERIFY(uploadPending());
+        QCOMPARE(app.remote(), "2 3 4");
+        QVERIFY(app.restores());
+        QCOMPARE(local(), "1");
     }
 
     void theTilesWaitForASynchronisation()
@@ -336,6 +410,29 @@ private slots:
         QVERIFY(!app->hasPopup());
     }
 
+    void anExportCutShortLeavesTheEarlierFile()
+    {
+        Maintenance app;
+        const QString written = qtTrId("exportmanager.writefile.successful");
+        QCOMPARE(app.run("csv"), written);
+        const QByteArray earlier = contentOf(app.document(EXPORT));
+        app.rows(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+            "insert into Glucose (mobileentitystate, date, time, value) select 1, '2024-05-03', '08:00', i "
+            "from n");
+        {
+            const FileSizeLimit nearlyFull(8192);
+            QCOMPARE(app.run("csv"), qtTrId("exportmanager.writefile.fault"));
+        }
+        QCOMPARE(contentOf(app.document(EXPORT)), earlier);
+        QCOMPARE(QDir(app.document("Pelmora")).entryList(QDir::Files), QStringList{"Pelmora.csv"});
+
+        QCOMPARE(app.run("csv"), written);
+        const QByteArray whole = contentOf(app.document(EXPORT));
+        QCOMPARE(whole.count("\r\n"), 1002);
+        QVERIFY(whole.endsWith(";1000;0;0;\r\n"));
+    }
+
     void anImportTakesTheLaterDaysOnce()
     {
         Maintenance app;
@@ -353,16 +450,28 @@ private slots:
                 (unixepoch('2024-05-04 07:00') * 1000, '07:00', 90, null),
                 (unixepoch('2024-05-04 08:00') * 1000, '08:00', 'HI', null),
                 (unixepoch('2024-05-04 09:00') * 1000, '09:00', null, null),
-                (null, '10:00', 91, null), ('yesterday', '11:00', 92, null), (1e30, '12:00', 93, null))");
+                (null, '10:00', 91, null), ('yesterday', '11:00', 92, null), (1e30, '12:00', 93, null),
+                (unixepoch('2024-05-04 13:00') * 1000, '13:00', 0, null),
+                (unixepoch('2024-05-04 14:00') * 1000, '14:00', -40, null),
+                (unixepoch('2024-05-04 15:00') * 1000, '15:00', '-0.1', null))");
         app.breakDatabase("insert", "Glucose");
         app->tap("usb");
         QCOMPARE(app->takeError(), "database or disk is full");
         QVERIFY(!app->hasPopup());
         app.mendDatabase();
 
-        QCOMPARE(app.run("usb"), "Readings imported: 3.");
+        // Those of no readable day are left out at every import, the others only until their day is past.
+        const auto leftOut = [](int count) {
+            return ' '
+                   + qtTrId("databasemaintenance.getmeter.result.leftout")
+                         .replace("{0}", QString::number(count));
+        };
+        QCOMPARE(app.run("usb"), "Readings imported: 3." + leftOut(8));
         QCOMPARE(local("printf('%sT%s=%g/%d%s', date, time, value, postprandial, notes)"),
                  "2024-05-05T07:00=90/0 2024-05-05T23:30=140/1 2024-05-06T00:30=5.6/0");
+        QCOMPARE(app.run("usb"), qtTrId("databasemaintenance.getmeter.result.zerorecords") + leftOut(3));
+        app.editDocument(METER, "delete from resultdata where test_date is null or test_date > 1e20 "
+                                "or typeof(test_date) = 'text'");
         QCOMPARE(app.run("usb"), qtTrId("databasemaintenance.getmeter.result.zerorecords"));
         app.editDocument(METER,
                          "insert into resultdata values (unixepoch('2024-05-06') * 1000, '00:00', 7, 0, 0)");

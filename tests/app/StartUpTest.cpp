@@ -22,6 +22,7 @@ using Network = platform::SimulatedNetwork::State;
 namespace {
 
 constexpr char COUNT_TABLES[] = "select count(*) from sqlite_master where type = 'table'";
+constexpr char COUNT_INDEXES[] = "select count(*) from sqlite_master where type = 'index'";
 
 } // namespace
 
@@ -45,11 +46,43 @@ private slots:
         QCOMPARE(app.value(COUNT_TABLES), 13);
         QCOMPARE(Parameter::getValue("databaseversion"), "200");
 
-        app.rows("drop table Alert");
+        // With all tables there, what else is missing waits for a forced run or a later build.
+        app.rows("drop index IX_Alert_mobileentitystate");
         app.restart();
-        QCOMPARE(app.value(COUNT_TABLES), 12);
+        QCOMPARE(app.value(COUNT_INDEXES), 12);
         Halvena::initializeDataBase(true);
+        QCOMPARE(app.value(COUNT_INDEXES), 13);
+    }
+
+    void aDiaryThatLacksItsTablesGetsThemAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("file gone") << "gone";
+        QTest::newRow("file empty") << "empty";
+        QTest::newRow("table gone") << "drop table User";
+    }
+
+    void aDiaryThatLacksItsTablesGetsThemAtTheNextStart()
+    {
+        QFETCH(QString, loss);
+        TestApplication app;
+        app.logIn();
+        app.stop();
+        const QString file = sqlite::Connection::fileOf("Pelmora");
+        if (loss == "gone" || loss == "empty") {
+            QVERIFY(QFile::remove(file));
+            QFile created(file);
+            QVERIFY(loss == "gone" || created.open(QIODevice::WriteOnly));
+        } else {
+            sqlite::Connection(file).execute(loss);
+        }
+
+        app.start();
+        app.waitForMenus();
+        QVERIFY(!app->hasPopup());
         QCOMPARE(app.value(COUNT_TABLES), 13);
+        QCOMPARE(app.value("select username from User"), testsupport::TestGateway::USER_NAME);
+        QCOMPARE(Parameter::getValue("databaseversion"), "200");
     }
 
     void aBadConfigurationIsShown()

@@ -1,8 +1,11 @@
 #include "slotswitcher/SlotSwitcher.h"
 #include "support/TestDevice.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace std::chrono_literals;
 
 using platform::DeviceProfile;
 using slotswitcher::SlotSwitcher;
@@ -73,6 +76,69 @@ private slots:
         QTRY_VERIFY(!switcher);
         QTest::qWait(30);
         QCOMPARE(calls, 0);
+    }
+
+    void theUsersSlotWaitsForTheLastExchange()
+    {
+        TestDevice device;
+        const QStringList& switches = device->simSlots().switches;
+        const auto userSlots = [&] { return switches.count("switchUserSlot"); };
+        SlotSwitcher login;
+        SlotSwitcher upload;
+        login.switchDedicatedNetworkSlot();
+        upload.switchDedicatedNetworkSlot();
+
+        upload.switchUserSlot();
+        QCOMPARE(userSlots(), 0);
+        login.switchUserSlot();
+        QCOMPARE(userSlots(), 1);
+
+        // Asked for again and given back once more: each end is counted once.
+        upload.switchDedicatedNetworkSlot();
+        upload.switchUserSlot();
+        upload.switchUserSlot();
+        QCOMPARE(userSlots(), 3);
+
+        // One that gives nothing back holds the slot all the same while it lasts, and then gives it back
+        // for those that asked; one that goes meanwhile asks for nothing.
+        login.switchDedicatedNetworkSlot();
+        upload.switchDedicatedNetworkSlot();
+        upload.switchUserSlot();
+        login.release();
+        QCOMPARE(userSlots(), 4);
+        {
+            SlotSwitcher sos;
+            sos.switchDedicatedDataSlot();
+            login.switchDedicatedNetworkSlot();
+            login.switchUserSlot();
+        }
+        QCOMPARE(userSlots(), 4);
+
+        // The application that becomes inactive gives the slot back whoever holds it, and holds nothing.
+        SlotSwitcher application(nullptr, SlotSwitcher::Role::Application);
+        application.switchDedicatedNetworkSlot();
+        upload.switchDedicatedNetworkSlot();
+        application.switchUserSlot();
+        QCOMPARE(userSlots(), 5);
+        upload.switchUserSlot();
+        QCOMPARE(userSlots(), 6);
+    }
+
+    void aSwitchThatIsNeverReportedCountsAsDoneAfterTenSeconds()
+    {
+        TestDevice device;
+        device->simSlots().switchTime = 1h;
+        SlotSwitcher switcher;
+        const QSignalSpy finished(&switcher, &SlotSwitcher::slotSwitchFinished);
+        QElapsedTimer waited;
+        qint64 calledAfter = -1;
+        waited.start();
+        switcher.switchDedicatedDataSlot(this, [&] { calledAfter = waited.elapsed(); });
+
+        QTRY_VERIFY_WITH_TIMEOUT(calledAfter >= 0, 12000);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(calledAfter >= 9500, qPrintable(QString::number(calledAfter)));
+        QCOMPARE(finished.size(), 1);
     }
 };
 

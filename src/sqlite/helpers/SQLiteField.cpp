@@ -8,10 +8,10 @@ SQLiteField::SQLiteField(const framework::EntityField& property)
 {
 }
 
-QString SQLiteField::getFieldStatement() const
+QString SQLiteField::sqlType() const
 {
     const bool isNumber = property.kind() == framework::EntityField::Kind::Number;
-    return name + (isString() ? " text" : isNumber ? " real" : " integer");
+    return isString() ? "text" : isNumber ? "real" : "integer";
 }
 
 } // namespace sqlite

@@ -11,7 +11,9 @@ struct SQLiteField {
     bool isBoolean() const { return property.kind() == framework::EntityField::Kind::Boolean; }
     bool isString() const { return property.kind() == framework::EntityField::Kind::String; }
     /// The column's definition, as "carbohydrates real".
-    QString getFieldStatement() const;
+    QString getFieldStatement() const { return name + ' ' + sqlType(); }
+    /// The column's declared type: "text", "real" or "integer".
+    QString sqlType() const;
 
     framework::EntityField property;
     QString name;

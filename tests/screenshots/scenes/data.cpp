@@ -1,8 +1,10 @@
 #include "screenshots/Scene.h"
 
+#include "app/view/databasemaintenance/Documents.h"
 #include "mobileframework/components/charts/Chart.h"
 #include "mobileframework/view/Message.h"
 #include "platform/Clock.h"
+#include "sqlite/Connection.h"
 #include "support/Picking.h"
 
 #include <QPainter>
@@ -27,6 +29,19 @@ const Scene maintenance("maintenance", [](const Stage& stage) {
         stage.shoot(*app, tile);
         app->takeMessage();
     }
+
+    app.rows("update Glucose set mobileentitystate = 2 where rowid = (select max(rowid) from Glucose)");
+    app->tap("restore");
+    stage.shoot(*app, "restore-unsent");
+    app->takeMessage();
+    sqlite::Connection meter(app::Documents::meterFile());
+    meter.execute("create table resultdata (test_date, test_time, measurement_value, notes)");
+    meter.execute("insert into resultdata values (unixepoch('now', '+2 days') * 1000, '08:00', 123, null), "
+                  "(unixepoch('now', '+2 days') * 1000, '09:00', 0, null), (null, '10:00', 99, null)");
+    app->tap("usb");
+    app->waitForPopup<mobileframework::Message>();
+    stage.shoot(*app, "usb-leftout");
+    app->takeMessage();
 });
 
 const Scene mail("mail", [](const Stage& stage) {

@@ -147,6 +147,17 @@ QString AlertManager::questionOf(int id)
     return Strings::isEmpty(question) ? qtTrId("alertmanager.unknownquestion").arg(id) : question;
 }
 
+void AlertManager::cancelAll()
+{
+    if (!notifications())
+        return;
+    for (const auto& row : SQLiteManager::executeSQLStatement("select distinct id from main.Alert")) {
+        const int id = row.value("id").toInt();
+        notifications()->cancel(codeOf(id, false));
+        notifications()->cancel(codeOf(id, true));
+    }
+}
+
 QStringList AlertManager::queries() const
 {
     if (!notifications())

@@ -31,6 +31,8 @@ public:
     static std::shared_ptr<Alert> getAlertById(int id);
     /// The alert's question; where the device lacks it, a line that names the alert by its number.
     static QString questionOf(int id);
+    /// Cancels the notifications of every stored alert, whose rows are about to go. May throw SQLError.
+    static void cancelAll();
 
 protected:
     QStringList queries() const override;

@@ -17,6 +17,7 @@
 #include "mobileframework/view/Message.h"
 #include "sqlite/DatabaseCopy.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/helpers/SQLiteQueryHelper.h"
 #include "sqlite/upload/RemoteKeys.h"
 
 using mobileframework::Message;
@@ -24,6 +25,8 @@ using namespace sqlite;
 
 namespace app {
 namespace {
+
+constexpr char TITLE[] = "databasemaintenance.restore.result.title";
 
 QString localFile()
 {
@@ -73,6 +76,14 @@ void keepSignedIn(const std::shared_ptr<User>& patient)
     UserManager::loadUser();
 }
 
+/// Readings that the back end has yet to accept. The backup would take them away for good.
+int unsentReadings()
+{
+    const auto count = SQLiteManager::getSingleData(
+        QString("select count(*) as count from main.Glucose where ") + SQLiteQueryHelper::PENDING);
+    return count ? count->value("count").toInt() : 0;
+}
+
 bool replaceLocalFile(DatabaseCopy& copy)
 {
     const auto patient = User::current();
@@ -113,11 +124,23 @@ bool BackupRestoreManager::backup()
 bool BackupRestoreManager::restore()
 {
     DatabaseCopy copy(localFile());
-    const bool isRestored =
-        !SyncronizeCloudManager::instance()->isRunning() && prepare(copy) && replaceLocalFile(copy);
+    if (SyncronizeCloudManager::instance()->isRunning() || !prepare(copy)) {
+        Message::showKey("databasemaintenance.restore.result.error", TITLE);
+        return false;
+    }
+    int unsent = 0;
+    if (!showingErrors([&] { unsent = unsentReadings(); }))
+        return false;
+    if (unsent > 0) {
+        Message::show(
+            qtTrId("databasemaintenance.restore.result.pending").replace("{0}", QString::number(unsent)),
+            qtTrId(TITLE));
+        return false;
+    }
+    const bool isRestored = replaceLocalFile(copy);
     Message::showKey(isRestored ? "databasemaintenance.restore.result.successful"
                                 : "databasemaintenance.restore.result.error",
-                     "databasemaintenance.restore.result.title");
+                     TITLE);
     return isRestored;
 }
 

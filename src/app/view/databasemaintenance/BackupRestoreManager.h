@@ -12,8 +12,8 @@ public:
     /// Makes the backup the local database, closes the screens that hold records of the old one, and reads
     /// the user and the reference data anew. The patient stays signed in.
     ///
-    /// Nothing changes when the backup is missing, damaged, another program's or another patient's, or while
-    /// a full synchronisation runs.
+    /// Nothing changes when the backup is missing, damaged, another program's or another patient's, while
+    /// a full synchronisation runs, or while readings wait to be sent, which the backup would take away.
     static bool restore();
 };
 

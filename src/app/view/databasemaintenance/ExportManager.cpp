@@ -22,11 +22,14 @@ using sqlite::EntitiesEvent;
 namespace app {
 namespace {
 
+/// On a full disk a write takes what fits and says how much that was. Unbuffered, that is all of it, so
+/// a file that would be cut short is never committed.
 bool writeFile(const QString& content)
 {
     QSaveFile file(Documents::exportFile());
     Documents::makeFolderOf(file.fileName());
-    return file.open(QIODevice::WriteOnly) && file.write(framework::Windows1252::encode(content)) >= 0
+    const QByteArray bytes = framework::Windows1252::encode(content);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
            && file.commit();
 }
 

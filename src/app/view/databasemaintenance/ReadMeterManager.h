@@ -6,7 +6,8 @@ namespace app {
 class ReadMeterManager {
 public:
     /// Stores those of days after the latest stored one as pending readings, all or none, and shows the
-    /// outcome. Gives their number. The source is only read.
+    /// outcome, with the number of tests left out: those of no readable day, and those whose value is no
+    /// number or not above 0. Gives the number of readings. The source is only read.
     static int read();
 };
 

@@ -107,6 +107,7 @@ void SyncronizeCloudManager::end(bool succeeded)
     for (TableExchange* exchange : std::exchange(m_exchanges, {}))
         exchange->deleteLater();
     UploadQueue::instance()->release();
+    m_slotSwitcher.release();
     WaitView::close();
     m_isRunning = false;
     emit finished(succeeded);

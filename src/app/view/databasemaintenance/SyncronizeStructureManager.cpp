@@ -45,12 +45,40 @@ constexpr const framework::EntityType& (*TABLES[])() = {
     &UnansweredAlert::staticType,
 };
 
+/// A file that was lost or emptied since the version was stored lacks them all.
+bool lacksTables()
+{
+    return std::any_of(std::begin(TABLES), std::end(TABLES),
+                       [](const auto type) { return !SQLiteManager::existTable(type()); });
+}
+
+/// Whether the table's columns are those that syncronize() makes, of this build or an older one. Of another
+/// type, the values would be compared as texts; one that takes no null would refuse the saves.
+bool isAsMade(const framework::EntityType& type, const framework::Rows& columns)
+{
+    QHash<QString, QString> madeTypes;
+    for (const sqlite::SQLiteField& field : sqlite::EntityStructure::getFields(type))
+        madeTypes.insert(field.name, field.sqlType());
+    QStringList names;
+    for (const framework::Row& column : columns) {
+        const QString name = column["name"].toString().toLower();
+        names.append(name);
+        if (!madeTypes.contains(name) || madeTypes[name] != column["type"].toString().toLower()
+            || column["notnull"].toInt() != 0 || column["pk"].toInt() != 0 || column["hidden"].toInt() != 0)
+            return false;
+    }
+    const QList<sqlite::SQLiteField>& fields = sqlite::EntityStructure::getFields(type);
+    return std::all_of(fields.begin(), fields.end(), [&](const sqlite::SQLiteField& field) {
+        return field.isNewField || names.contains(field.name);
+    });
+}
+
 } // namespace
 
 void SyncronizeStructureManager::syncronize(bool force)
 {
     const int version = framework::XMLLoader::element(DATABASE_VERSION).toInt();
-    if (!force && version <= Parameter::getValue(DATABASE_VERSION, "-1").toInt())
+    if (!force && version <= Parameter::getValue(DATABASE_VERSION, "-1").toInt() && !lacksTables())
         return;
 
     // Forgotten until all is done, so that a forced run that fails is also taken up again.
@@ -65,16 +93,18 @@ void SyncronizeStructureManager::syncronize(bool force)
 
 bool SyncronizeStructureManager::recognises(sqlite::Connection& database)
 {
+    // A trigger would act at every later save; a view can stand in a table's place, and takes no rows.
+    if (!database.execute("select 1 from sqlite_master where type in ('trigger', 'view')").isEmpty())
+        return false;
     bool hasTables = false;
     for (const auto type : TABLES) {
-        const QStringList columns = database.columnsOf(type().name());
+        const framework::Rows columns = database.execute(
+            "select name, type, \"notnull\", pk, hidden from pragma_table_xinfo(?)", {type().name()});
         if (columns.isEmpty())
             continue;
         hasTables = true;
-        for (const sqlite::SQLiteField& field : sqlite::EntityStructure::getFields(type())) {
-            if (!field.isNewField && !columns.contains(field.name))
-                return false;
-        }
+        if (!isAsMade(type(), columns))
+            return false;
     }
     return hasTables;
 }

@@ -9,11 +9,13 @@ namespace app {
 /// Creates the tables of the local database, and brings older ones up to the records of this build.
 class SyncronizeStructureManager {
 public:
-    /// Does nothing unless forced, or the configured "databaseversion" is above the stored one. A table that
-    /// fails shows its error, and is tried again at the next start. Throws SQLError for anything else.
+    /// Does nothing unless forced, the configured "databaseversion" is above the stored one, or a table is
+    /// missing. A table that fails shows its error, and is tried again at the next start. Throws SQLError for
+    /// anything else.
     static void syncronize(bool force = false);
     /// Whether a database is one of this application, of this build or an older one: it has some of the
-    /// tables, and they lack no column that syncronize() would not add. Throws SQLError.
+    /// tables, each with the columns and types that syncronize() makes, less those that it would add, and no
+    /// trigger or view. Throws SQLError.
     static bool recognises(sqlite::Connection& database);
 };
 

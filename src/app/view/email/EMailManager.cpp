@@ -69,6 +69,7 @@ void EMailManager::send(const QString&, const QString& to, const QString& subjec
 void EMailManager::onAnswered(const QString& messageKey)
 {
     WaitView::close();
+    m_slotSwitcher.release();
     Message::showKey(messageKey, "menu.mail");
     emit finished();
 }

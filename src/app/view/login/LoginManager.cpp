@@ -3,6 +3,16 @@
 #include "amf/Value.h"
 #include "app/Halvena.h"
 #include "app/framework/Errors.h"
+#include "app/model/Alert.h"
+#include "app/model/Glucose.h"
+#include "app/model/GlucoseRate.h"
+#include "app/model/Injection.h"
+#include "app/model/InsulineRate.h"
+#include "app/model/PrescriptionBasalInsulin.h"
+#include "app/model/PrescriptionBolusInsulin.h"
+#include "app/model/PrescriptionFingerPricking.h"
+#include "app/model/PrescriptionPill.h"
+#include "app/model/UnansweredAlert.h"
 #include "app/model/User.h"
 #include "app/view/alert/AlertManager.h"
 #include "app/view/login/LoginView.h"
@@ -12,6 +22,8 @@
 #include "app/view/unansweredalert/UnansweredAlertSyncManager.h"
 #include "app/view/user/UserManager.h"
 #include "app/view/user/food/FoodSyncManager.h"
+#include "app/view/user/glucoserate/GlucoseRateManager.h"
+#include "app/view/user/insulinerate/InsulineRateManager.h"
 #include "framework/datamanager/cloud/RemoteServiceFactory.h"
 #include "framework/datamanager/cloud/RemoteTypes.h"
 #include "framework/security/SessionManager.h"
@@ -21,6 +33,7 @@
 #include "mobileframework/os/ScreenSize.h"
 #include "mobileframework/view/Message.h"
 #include "platform/Device.h"
+#include "platform/SecretBox.h"
 #include "sqlite/SQLiteManager.h"
 
 #include <QTimer>
@@ -67,6 +80,34 @@ void pushLoginScreen(ViewNavigator* navigator)
         navigator->pushView<LoginView>({}, ViewNavigator::Transition::CrossFade);
 }
 
+/// The tables that hold one patient's own records. The foods and the meal kinds are the care service's.
+constexpr const EntityType& (*PATIENT_TABLES[])() = {
+    &Glucose::staticType,
+    &GlucoseRate::staticType,
+    &InsulineRate::staticType,
+    &Injection::staticType,
+    &PrescriptionPill::staticType,
+    &PrescriptionFingerPricking::staticType,
+    &PrescriptionBasalInsulin::staticType,
+    &PrescriptionBolusInsulin::staticType,
+    &Alert::staticType,
+    &UnansweredAlert::staticType,
+};
+
+/// Whether readings wait for the back end to accept them. May throw SQLError.
+bool hasPendingReadings()
+{
+    return !SQLiteManager::executeSQLStatement("select 1 from main." + Glucose::staticType().name()
+                                               + " where mobileentitystate in (2, 3) limit 1")
+                .isEmpty();
+}
+
+/// A call of the back end that got no answer at all, as opposed to the back end's own refusal.
+bool isUnanswered(const amf::Fault& fault)
+{
+    return fault.isUnsent || fault.mayHaveArrived();
+}
+
 QString scramble(const QString& text)
 {
     return XOR::encode(text, SessionManager::xorKey());
@@ -86,9 +127,15 @@ LoginManager::LoginManager(QObject* parent)
           [this](const FaultEvent&) { onServiceUnreachable(); }))
     , m_validateLogin(RemoteServiceFactory::createInstance(
           this, SERVICE, "ValidateLogin52345dfa", [this](const ResultEvent& event) { onLoginAnswer(event); },
-          [this](const FaultEvent&) { onLoginRefused(); }))
+          [this](const FaultEvent& event) {
+              if (isUnanswered(event.fault))
+                  onServiceUnreachable();
+              else
+                  onLoginRefused();
+          }))
 {
     platform::singleInstance<ReloginTimer>();
+    connect(this, &LoginManager::faultLogin, this, [this] { m_slotSwitcher.release(); });
 }
 
 bool LoginManager::tryAutoLogin(ViewNavigator* navigator)
@@ -131,21 +178,30 @@ void LoginManager::onServiceAnswer(const ResultEvent& event)
 {
     if (event.result.toString() != User::SERVER_AVAILABLE) {
         Message::showKey("loginmanager.isserviceavailable.fault");
-        emit faultLogin();
+        // As when it cannot be reached: the patient known on the device goes on with the diary.
+        if (isStoredPatient())
+            complete();
+        else
+            emit faultLogin();
         return;
     }
     const QString version = mobileframework::DetectSystem::getApplicationVersion();
     m_validateLogin->call({scramble(m_username), scramble(m_password), scramble(version)});
 }
 
-void LoginManager::onServiceUnreachable()
+bool LoginManager::isStoredPatient() const
 {
     bool isKnown = false;
     showingErrors([&] {
         const auto stored = SQLiteManager::getSingleEntity<User>();
         isKnown = stored->username() == m_username && stored->password() == m_password;
     });
-    if (isKnown) {
+    return isKnown;
+}
+
+void LoginManager::onServiceUnreachable()
+{
+    if (isStoredPatient()) {
         complete();
         return;
     }
@@ -157,8 +213,20 @@ void LoginManager::onServiceUnreachable()
 void LoginManager::onLoginAnswer(const ResultEvent& event)
 {
     const auto user = entityCast<User>(RemoteTypes::toEntity(amf::membersOf(event.result).value("b")));
-    if (!user) {
+    if (!user || user->id() <= 0) {
         onLoginRefused();
+        return;
+    }
+    // Checked before the session changes: the readings would otherwise go under the new patient's name.
+    bool isRefused = false;
+    if (!showingErrors([&] { isRefused = isAnotherPatientWhilePending(*user); })) {
+        emit faultLogin();
+        return;
+    }
+    if (isRefused) {
+        showLoginScreen();
+        Message::showKey("loginmanager.otherpatient.pending", MESSAGE_TITLE);
+        emit faultLogin();
         return;
     }
     SessionManager::setUser(user);
@@ -170,9 +238,15 @@ void LoginManager::onLoginAnswer(const ResultEvent& event)
     const QString alertDate = user->lastalertdate();
     const QString foodDate = user->lastfooddate();
 
-    if (!succeeded(SQLiteManager::transact([&] { return takeOver(user); }))) {
+    bool isAnotherPatient = false;
+    if (!succeeded(SQLiteManager::transact([&] { return takeOver(user, isAnotherPatient); }))) {
         emit faultLogin();
         return;
+    }
+    if (isAnotherPatient) {
+        // Their lists are built again from the emptied tables.
+        InsulineRateManager::dispose();
+        GlucoseRateManager::dispose();
     }
 
     m_loginSyncCount = 0;
@@ -182,10 +256,24 @@ void LoginManager::onLoginAnswer(const ResultEvent& event)
     (new UnansweredAlertSyncManager)->sync(this);
 }
 
-QString LoginManager::takeOver(const std::shared_ptr<User>& user) const
+bool LoginManager::isAnotherPatientWhilePending(const User& user)
+{
+    const auto stored = SQLiteManager::getSingleEntity<User>();
+    return !stored->isAdded() && stored->id() != user.id() && hasPendingReadings();
+}
+
+QString LoginManager::takeOver(const std::shared_ptr<User>& user, bool& isAnotherPatient) const
 {
     const auto stored = SQLiteManager::getSingleEntity<User>();
     const bool isSamePatient = !stored->isAdded() && stored->id() == user->id();
+    isAnotherPatient = !stored->isAdded() && !isSamePatient;
+    // All of the earlier patient's records are on the back end by now, and none of them is the new one's.
+    if (isAnotherPatient) {
+        // Their questions must not be asked of the new patient, nor answered in the new one's name.
+        AlertManager::cancelAll();
+        for (const auto type : PATIENT_TABLES)
+            SQLiteManager::executeSQLStatement("delete from main." + type().name());
+    }
     user->setRowid(stored->rowid());
     user->setGlucosemeter(stored->glucosemeter());
     user->setLastprescriptiondate(isSamePatient ? stored->lastprescriptiondate() : QString());
@@ -209,9 +297,10 @@ void LoginManager::onLoginRefused()
     ++m_tryLoginCount;
     emit tryLoginCountChanged();
 
+    // Nothing blocks a further attempt, so the text after the third one promises no block.
     const char* triesLeft = m_tryLoginCount == 1   ? "loginmanager.trylogin.twotryleft"
                             : m_tryLoginCount == 2 ? "loginmanager.trylogin.onetryleft"
-                                                   : "loginmanager.trylogin.nomoretries";
+                                                   : "loginmanager.trylogin.checkorcall";
     Message::show(qtTrId("loginmanager.trylogin.fault") + "\r\n" + qtTrId(triesLeft), qtTrId(MESSAGE_TITLE));
     emit faultLogin();
 }
@@ -224,12 +313,26 @@ void LoginManager::onSyncReady()
 
 void LoginManager::complete()
 {
+    showingErrors(protectStoredPasswords);
     showingErrors(UserManager::loadUser);
     Halvena::loadAllData();
     Halvena::instance()->setCurrentState(mobileframework::ScreenSize::isTablet() ? Halvena::STATE_TABLET
                                                                                  : Halvena::STATE_PHONE);
     m_slotSwitcher.switchUserSlot();
     emit sucessfullLogin();
+}
+
+// An earlier form of the stores, or a hand, may have left the password in clear.
+void LoginManager::protectStoredPasswords()
+{
+    const auto stored = SQLiteManager::getSingleData("select password from main.User");
+    const QString password = stored ? stored->value("password").toString() : QString();
+    if (!password.isEmpty() && !platform::SecretBox::isProtected(password)) {
+        const auto user = SQLiteManager::getSingleEntity<User>();
+        user->setEntityState(Entity::MODIFIED);
+        succeeded(SQLiteManager::saveEntity(user));
+    }
+    RememberedLogin::protectPassword();
 }
 
 void LoginManager::showLoginScreen() const

@@ -45,9 +45,17 @@ private:
     void onServiceUnreachable();
     void onLoginAnswer(const framework::ResultEvent& event);
     void onLoginRefused();
-    /// Joins the answer's record with the stored one. Gives the error text, or null; may throw SQLError.
-    QString takeOver(const std::shared_ptr<User>& user) const;
+    /// Whether the stored user record has the attempt's credentials.
+    bool isStoredPatient() const;
+    /// Another patient than the stored one, while the stored one's readings wait to be sent. May throw
+    /// SQLError.
+    static bool isAnotherPatientWhilePending(const User& user);
+    /// Joins the answer's record with the stored one; another patient's first removes the stored one's
+    /// records. Gives the error text, or null; may throw SQLError.
+    QString takeOver(const std::shared_ptr<User>& user, bool& isAnotherPatient) const;
     void complete();
+    /// May throw SQLError.
+    static void protectStoredPasswords();
     /// For a login in the background, which has no screen yet on which to try again.
     void showLoginScreen() const;
 

@@ -43,7 +43,11 @@ void LoginView::onSucessfullLogin()
     showingErrors([this] {
         RememberedLogin{m_username, m_password, m_showPassword, m_rememberData, m_chipProvided}.store();
     });
-    navigator()->popToFirstView(mobileframework::ViewNavigator::Transition::CrossFade);
+    // Pushed over open screens by the daily login, it leaves them as they were.
+    if (navigator()->activeView() == this)
+        navigator()->popView(mobileframework::ViewNavigator::Transition::CrossFade);
+    else
+        navigator()->removeView(this);
     AlertManager::notifyNow("loginview.welcome");
 }
 

@@ -19,15 +19,32 @@ RememberedLogin RememberedLogin::load()
             .chipProvided = Parameter::getBoolean(CHIP_PROVIDED_KEY)};
 }
 
+namespace {
+
+void storePassword(const QString& password)
+{
+    if (const QString protectedPassword = SecretBox::protect(password); protectedPassword.isNull())
+        Parameter::removeField(RememberedLogin::PASSWORD_KEY);
+    else
+        Parameter::setValue(RememberedLogin::PASSWORD_KEY, protectedPassword);
+}
+
+} // namespace
+
+void RememberedLogin::protectPassword()
+{
+    if (!Parameter::existField(PASSWORD_KEY))
+        return;
+    if (const QString stored = Parameter::getValue(PASSWORD_KEY); !SecretBox::isProtected(stored))
+        storePassword(stored);
+}
+
 void RememberedLogin::store() const
 {
     Parameter::setBoolean(REMEMBER_DATA_KEY, rememberData);
     if (rememberData) {
         Parameter::setValue(USERNAME_KEY, username);
-        if (const QString protectedPassword = SecretBox::protect(password); protectedPassword.isNull())
-            Parameter::removeField(PASSWORD_KEY);
-        else
-            Parameter::setValue(PASSWORD_KEY, protectedPassword);
+        storePassword(password);
         Parameter::setBoolean(SHOW_PASSWORD_KEY, showPassword);
     } else {
         // Nothing reads them then, and a patient who asks not to be remembered expects the device to forget.

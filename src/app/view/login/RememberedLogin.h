@@ -18,6 +18,8 @@ struct RememberedLogin {
     static RememberedLogin load();
     /// The password is stored protected, and only with rememberData; without it, the credentials are removed.
     void store() const;
+    /// Stores protected a remembered password that was stored in clear.
+    static void protectPassword();
 
     QString username;
     QString password;

@@ -13,9 +13,11 @@ using mobileframework::Message;
 namespace app {
 namespace {
 
-void sendSOS()
+void sendSOS(slotswitcher::SlotSwitcher& switcher)
 {
-    RecordSender::send(std::make_shared<SOS>(), [](bool isAccepted) {
+    RecordSender::send(std::make_shared<SOS>(), [switcher = QPointer(&switcher)](bool isAccepted) {
+        if (switcher)
+            switcher->release();
         Message::showKey(isAccepted ? "panicbuttonmanager.sentsucessfull"
                                     : "panicbuttonmanager.errorsendingsos",
                          "panicbuttonmanager.resulttitle");
@@ -32,7 +34,9 @@ PanicButtonManager* PanicButtonManager::getInstance()
 void PanicButtonManager::newSOS()
 {
     Confirmation::show(qtTrId("panicbuttonmanager.confirmation"), Halvena::instance(), this,
-                       [this](const auto&) { m_slotSwitcher.switchDedicatedDataSlot(this, sendSOS); });
+                       [this](const auto&) {
+                           m_slotSwitcher.switchDedicatedDataSlot(this, [this] { sendSOS(m_slotSwitcher); });
+                       });
 }
 
 } // namespace app

@@ -75,6 +75,7 @@ void UnansweredAlertManager::sendReplies()
     }
     RecordSender::send(AlertReply::staticType(), replies, [this, alertIds](bool isAccepted) {
         setSending(false);
+        m_slotSwitcher.release();
         if (!isAccepted) {
             mobileframework::Message::showKey("unansweredalertmanager.notsent", "unansweredalertview.title");
             return;
