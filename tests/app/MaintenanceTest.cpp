@@ -294,6 +294,31 @@ private slots:
                  3);
     }
 
+    void aReadingSentAndChangedSinceTheBackupGoesAsAChangeOfIt_data()
+    {
+        QTest::addColumn<bool>("fully");
+        QTest::newRow("automatic upload") << false;
+        QTest::newRow("full synchronisation") << true;
+    }
+
+    void aReadingSentAndChangedSinceTheBackupGoesAsAChangeOfIt()
+    {
+        QFETCH(bool, fully);
+        Maintenance app;
+        add(120);
+        QVERIFY(app.backsUp());
+        QVERIFY(uploadPending());
+        app.rows("update Glucose set value = 150, mobileentitystate = 3");
+        QVERIFY(uploadPending());
+        QCOMPARE(app.remote(), "150");
+
+        // The backup's reading, new to the back end when it was made, is the same reading of the same moment.
+        QVERIFY(app.restores());
+        QVERIFY(fully ? app.synchronise() : uploadPending());
+        QCOMPARE(app.remote(), "120");
+        QCOMPARE(local("cast(value as int) || ' ' || mobileentitystate"), fully ? "120 0" : "120 1");
+    }
+
     void nothingOfTheOldFileIsSavedIntoTheRestoredOne()
     {
         Maintenance app({.kind = DeviceProfile::Kind::Tablet});

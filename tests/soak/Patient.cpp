@@ -49,7 +49,7 @@ namespace {
 constexpr bool KEEPS_MEALS = true;
 
 /// Whether a restore is refused while readings wait to be sent, which would lose them.
-constexpr bool RESTORES = false;
+constexpr bool RESTORES = true;
 
 /// The day on which the patient's readings of the seed begin.
 const QDate FIRST_DAY(2025, 3, 1);
