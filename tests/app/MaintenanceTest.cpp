@@ -297,16 +297,22 @@ private slots:
     void aReadingSentAndChangedSinceTheBackupGoesAsAChangeOfIt_data()
     {
         QTest::addColumn<bool>("fully");
-        QTest::newRow("automatic upload") << false;
-        QTest::newRow("full synchronisation") << true;
+        QTest::addColumn<int>("keyAtBackup");
+        QTest::newRow("new, automatic upload") << false << 0;
+        QTest::newRow("new, full synchronisation") << true << 0;
+        QTest::newRow("answer still to come, automatic upload") << false << -5;
+        QTest::newRow("answer still to come, full synchronisation") << true << -5;
     }
 
     void aReadingSentAndChangedSinceTheBackupGoesAsAChangeOfIt()
     {
         QFETCH(bool, fully);
+        QFETCH(int, keyAtBackup);
         Maintenance app;
         add(120);
+        app.rows("update Glucose set id = ?", {keyAtBackup});
         QVERIFY(app.backsUp());
+        app.rows("update Glucose set id = 0");
         QVERIFY(uploadPending());
         app.rows("update Glucose set value = 150, mobileentitystate = 3");
         QVERIFY(uploadPending());

@@ -43,21 +43,22 @@ bool isOfAnotherPatient(Connection& backup)
            && !backup.execute("select 1 from User where id not in (0, ?)", {patient}).isEmpty();
 }
 
-/// A reading that was new when the backup was made may have been sent and changed since, when its values no
-/// longer find it on the back end. The device still knows its key, by its day and time where that is one
-/// reading's in both files, so its restored values go as a change of it and not as a second reading.
+/// A reading whose key the backup lacks (it was new, or its answer had not come) may have been sent and
+/// changed since, when its values no longer find it on the back end. The device still knows its key, by its
+/// day and time where that is one reading's in both files, so its restored values go as a change of it and
+/// not as a second reading.
 void takeKnownKeys(Connection& backup)
 {
     if (backup.columnsOf(Glucose::staticType().name()).isEmpty())
         return;
-    const QString isNew = QString("coalesce(id, 0) = 0 and ") + SQLiteQueryHelper::PENDING;
+    const QString lacksKey = "coalesce(id, 0) <= 0";
     const QString alone = "(select count(*) from Glucose other where other.date = Glucose.date "
                           "and other.time = Glucose.time) = 1";
     for (const Row& row :
-         backup.execute("select rowid, date, time from Glucose where " + isNew + " and " + alone)) {
+         backup.execute("select rowid, date, time from Glucose where " + lacksKey + " and " + alone)) {
         const Rows known = SQLiteManager::executeSQLStatement(
             "select id from main.Glucose where date = ? and time = ?", {row["date"], row["time"]});
-        if (known.size() == 1 && known.first()["id"].toInt() != 0)
+        if (known.size() == 1 && known.first()["id"].toInt() > 0)
             backup.execute("update Glucose set id = ? where rowid = ?", {known.first()["id"], row["rowid"]});
     }
 }
