@@ -82,8 +82,12 @@ amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
     if (!isSave)
         return answer;
     store.storedAt = now();
-    for (const QVariantMap& row : rows("select id from glucose where id > ?", {last}))
+    for (const QVariantMap& row : rows("select id, value, carbohydrates, insulineunits, postprandial, notes "
+                                       "from glucose where id > ?",
+                                       {last})) {
         store.ids.append(row["id"].toLongLong());
+        m_created.insert(row["id"].toLongLong(), QJsonObject::fromVariantMap(row));
+    }
     const QVariant argument = call.arguments.value(1);
     const QVariantList records =
         call.operation == "SaveEntity" ? QVariantList{argument} : amf::itemsOf(argument);

@@ -3,6 +3,7 @@
 #include "support/TestGateway.h"
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QTimer>
 
 #include <random>
@@ -54,6 +55,8 @@ public:
     QString lostAnswerOfLastWrite(qint64 id) const;
     int outages() const { return m_outages; }
     bool speaksAsPhp() const { return m_speaksAsPhp; }
+    /// The values with which the reading of that id was stored.
+    QJsonObject createdValuesOf(qint64 id) const { return m_created.value(id); }
     /// How the reading of that id was stored, and what became of the answer.
     QString storyOf(qint64 id) const;
     /// Which call wrote the reading of that id last, and what became of its answer.
@@ -84,6 +87,7 @@ private:
 
     std::list<Store> m_stores;
     QHash<qint64, const Store*> m_lastWriters;
+    QHash<qint64, QJsonObject> m_created;
     QList<std::pair<qint64, qint64>> m_awayTimes;
     QHash<int, qint64> m_runEnds;
 };

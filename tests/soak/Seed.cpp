@@ -388,8 +388,8 @@ private:
         const QSet<qint64> allowedExtras = checkExtraCopies(key, attempts, there, known);
 
         // The device: once, with what the patient was told last, or with what a save under way at a kill
-        // would have stored. A reading deleted on the device may come back from the back end with a full
-        // synchronisation, and so may an allowed extra copy.
+        // would have stored. A full synchronisation may bring back from the back end a reading deleted on the
+        // device, the values that a restore took back, and an allowed extra copy.
         QList<Row> mine;
         for (const Row& row : here) {
             const bool isExtra =
@@ -402,7 +402,7 @@ private:
         if (mine.size() > 1)
             differ(key, QString("is %1 times on the device").arg(mine.size()));
         for (const Row& row : mine) {
-            const bool isBack = expected.last && expected.last->isDelete()
+            const bool isBack = expected.last && (expected.last->isDelete() || expected.last->isRestored)
                                 && std::ranges::any_of(there, [&](const Row& other) {
                                        return other.id == row.id && same(row.values, other.values);
                                    });
@@ -446,40 +446,56 @@ private:
         m_outcome.faults.append("    " + m_gateway.lastWriteOf(known->id));
     }
 
-    /// An extra copy on the back end is allowed only for a store whose answer was lost, and holds the values
-    /// of one save of the device's, whose upload that was: at most one copy for each save. Gives the ids of
-    /// those allowed.
+    /// Of N copies on the back end, N - 1 must each have been stored by a call whose answer was lost, with the
+    /// values of one save of the device's, whose upload that was: at most one copy for each save. Once a full
+    /// synchronisation has brought them to the device, the patient may change any of them, so each copy still
+    /// holds the values of one of the device's saves. Gives the ids of the copies besides the known one.
     QSet<qint64> checkExtraCopies(const Key& key, const QList<const Attempt*>& attempts,
                                   const QList<Row>& there, const Row* known)
     {
-        QSet<qint64> allowed;
+        if (there.size() < 2)
+            return {};
         QList<const Attempt*> unused;
         for (const Attempt* attempt : attempts)
             if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
                 unused.append(attempt);
+        const QList<const Attempt*> sent = unused;
+        QStringList excuses;
+        for (const Row& row : there) {
+            const QString lost = m_gateway.lostAnswerOfAdd(row.id);
+            const QJsonObject created = m_gateway.createdValuesOf(row.id);
+            const auto match = std::ranges::find_if(
+                unused, [&](const Attempt* attempt) { return same(created, attempt->values); });
+            if (lost.isNull() || match == unused.end() || excuses.size() == there.size() - 1)
+                continue;
+            unused.erase(match);
+            excuses.append(lost);
+            allow("double", lost,
+                  key + ": " + m_gateway.storyOf(row.id) + ", stored as " + show(created) + ", now "
+                      + show(row.values));
+        }
+        QSet<qint64> others;
+        bool isSound = excuses.size() == there.size() - 1;
         for (const Row& row : there) {
             if (&row == known)
                 continue;
-            const QString lost = m_gateway.lostAnswerOfAdd(row.id);
-            const auto match = std::ranges::find_if(
-                unused, [&](const Attempt* attempt) { return same(row.values, attempt->values); });
-            if (!lost.isNull() && match != unused.end()) {
-                unused.erase(match);
-                allowed.insert(row.id);
-                allow("double", lost, key + ": " + m_gateway.storyOf(row.id) + ": " + show(row.values));
-                continue;
-            }
-            differ(key,
-                   QString("is %1 times on the back end, and its copy %2 is not one allowed after a lost "
-                           "answer (%3)")
-                       .arg(there.size())
-                       .arg(show(row.values))
-                       .arg(lost.isNull() ? QString("its answer was noted")
-                                          : QString("no save of the device's left with its values")));
-            for (const Row& other : there)
-                m_outcome.faults.append("    " + m_gateway.storyOf(other.id) + ": " + show(other.values));
+            others.insert(row.id);
+            isSound = isSound && std::ranges::any_of(sent, [&](const Attempt* attempt) {
+                          return same(row.values, attempt->values);
+                      });
         }
-        return allowed;
+        if (isSound)
+            return others;
+        differ(key, QString("is %1 times on the back end, and only %2 of its copies were stored with the values of "
+                            "a save whose answer was lost, or a copy holds values that the device never saved")
+                        .arg(there.size())
+                        .arg(excuses.size()));
+        for (const Row& other : there)
+            m_outcome.faults.append("    " + m_gateway.storyOf(other.id) + ", stored as "
+                                    + show(m_gateway.createdValuesOf(other.id)) + ", now " + show(other.values));
+        // The allowed doubles that it counted are not.
+        m_outcome.allowed.erase(m_outcome.allowed.end() - excuses.size(), m_outcome.allowed.end());
+        return {};
     }
 
     /// A restore makes the device's readings those of the backup, and drops the others.
