@@ -45,12 +45,6 @@ using testsupport::TestApplication;
 namespace soak {
 namespace {
 
-/// Whether the meal wizard leaves a reading that holds a meal to a meal of its own.
-constexpr bool KEEPS_MEALS = true;
-
-/// Whether a restore is refused while readings wait to be sent, which would lose them.
-constexpr bool RESTORES = true;
-
 /// The day on which the patient's readings of the seed begin.
 const QDate FIRST_DAY(2025, 3, 1);
 constexpr qint64 DAYS_A_RUN = 10;
@@ -118,7 +112,7 @@ private:
             void (Day::*play)();
         };
         static constexpr Action actions[] = {
-            {RESTORES ? 19 : 22, "add", &Day::add},
+            {19, "add", &Day::add},
             {5, "meter read", &Day::readMeter},
             {18, "edit", &Day::edit},
             {4, "deletion", &Day::remove},
@@ -127,7 +121,7 @@ private:
             {10, "upload", &Day::upload},
             {5, "synchronisation", &Day::synchronise},
             {4, "backup", &Day::backUp},
-            {RESTORES ? 3 : 0, "restore", &Day::restore},
+            {3, "restore", &Day::restore},
             {8, "broken database", &Day::breakDatabase},
             {8, "mended database", &Day::mendDatabase},
         };
@@ -179,8 +173,7 @@ private:
         }
         int unsent = 0;
         if (!sqlite::errorOf([&] {
-                 unsent = TestApplication::value("select count(*) from Glucose where mobileentitystate > 1 "
-                                                 "or id < 0")
+                 unsent = TestApplication::value("select count(*) from Glucose where mobileentitystate > 1")
                               .toInt();
              }).isNull())
             return;
@@ -313,7 +306,7 @@ private:
             reading->setTimeAS(m_moment.time());
             reading->setValue(tenths(40, 400));
             reading->setPostprandial(0);
-        } else if (KEEPS_MEALS && reading->carbohydrates() > 0) {
+        } else if (reading->carbohydrates() > 0) {
             tell("note the meal wizard took up the reading of " + reading->date() + ' ' + reading->time()
                  + ", which holds a meal already");
         }

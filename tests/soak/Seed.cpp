@@ -446,10 +446,11 @@ private:
         m_outcome.faults.append("    " + m_gateway.lastWriteOf(known->id));
     }
 
-    /// Of N copies on the back end, N - 1 must each have been stored by a call whose answer was lost, with the
-    /// values of one save of the device's, whose upload that was: at most one copy for each save. Once a full
-    /// synchronisation has brought them to the device, the patient may change any of them, so each copy still
-    /// holds the values of one of the device's saves. Gives the ids of the copies besides the known one.
+    /// Of N copies on the back end, N - 1 must each have been stored by a call whose answer was lost, with
+    /// the values of one save of the device's, whose upload that was: at most one copy for each save. Once a
+    /// full synchronisation has brought them to the device, the patient may change any of them, so each copy
+    /// still holds the values of one of the device's saves. Gives the ids of the copies besides the known
+    /// one.
     QSet<qint64> checkExtraCopies(const Key& key, const QList<const Attempt*>& attempts,
                                   const QList<Row>& there, const Row* known)
     {
@@ -486,13 +487,16 @@ private:
         }
         if (isSound)
             return others;
-        differ(key, QString("is %1 times on the back end, and only %2 of its copies were stored with the values of "
-                            "a save whose answer was lost, or a copy holds values that the device never saved")
-                        .arg(there.size())
-                        .arg(excuses.size()));
+        differ(
+            key,
+            QString("is %1 times on the back end, and only %2 of its copies were stored with the values of "
+                    "a save whose answer was lost, or a copy holds values that the device never saved")
+                .arg(there.size())
+                .arg(excuses.size()));
         for (const Row& other : there)
             m_outcome.faults.append("    " + m_gateway.storyOf(other.id) + ", stored as "
-                                    + show(m_gateway.createdValuesOf(other.id)) + ", now " + show(other.values));
+                                    + show(m_gateway.createdValuesOf(other.id)) + ", now "
+                                    + show(other.values));
         // The allowed doubles that it counted are not.
         m_outcome.allowed.erase(m_outcome.allowed.end() - excuses.size(), m_outcome.allowed.end());
         return {};
