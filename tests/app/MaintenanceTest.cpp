@@ -294,6 +294,37 @@ private slots:
                  3);
     }
 
+    void aReadingSentAndChangedSinceTheBackupGoesAsAChangeOfIt_data()
+    {
+        QTest::addColumn<bool>("fully");
+        QTest::addColumn<int>("keyAtBackup");
+        QTest::newRow("new, automatic upload") << false << 0;
+        QTest::newRow("new, full synchronisation") << true << 0;
+        QTest::newRow("answer still to come, automatic upload") << false << -5;
+        QTest::newRow("answer still to come, full synchronisation") << true << -5;
+    }
+
+    void aReadingSentAndChangedSinceTheBackupGoesAsAChangeOfIt()
+    {
+        QFETCH(bool, fully);
+        QFETCH(int, keyAtBackup);
+        Maintenance app;
+        add(120);
+        app.rows("update Glucose set id = ?", {keyAtBackup});
+        QVERIFY(app.backsUp());
+        app.rows("update Glucose set id = 0");
+        QVERIFY(uploadPending());
+        app.rows("update Glucose set value = 150, mobileentitystate = 3");
+        QVERIFY(uploadPending());
+        QCOMPARE(app.remote(), "150");
+
+        // The backup's reading, new to the back end when it was made, is the same reading of the same moment.
+        QVERIFY(app.restores());
+        QVERIFY(fully ? app.synchronise() : uploadPending());
+        QCOMPARE(app.remote(), "120");
+        QCOMPARE(local("cast(value as int) || ' ' || mobileentitystate"), fully ? "120 0" : "120 1");
+    }
+
     void nothingOfTheOldFileIsSavedIntoTheRestoredOne()
     {
         Maintenance app({.kind = DeviceProfile::Kind::Tablet});

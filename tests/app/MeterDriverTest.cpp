@@ -237,6 +237,23 @@ private slots:
         QCOMPARE(bench.events.join(' '), "08:00=80 10:00=100");
     }
 
+    void aReadWhoseMarkerCannotBeWrittenStoresNothing()
+    {
+        // Left behind its readings, the marker would make the next read a device's first, which takes the
+        // newest record alone: those between would be passed over after a read that said it had taken them.
+        Bench bench;
+        bench.play("08:00=80");
+        bench.breakParameters("insert");
+        bench.read();
+        QVERIFY(bench->takeError().contains("disk is full"));
+        QCOMPARE(bench.diary() + bench.marker() + bench.events.join(' '), "");
+
+        bench.mendDatabase();
+        bench.play("09:00=90 read 10:00=100 11:00=110 read");
+        QCOMPARE(bench.diary(), "09:00=90 10:00=100 11:00=110");
+        QCOMPARE(bench.events.join(' '), "09:00=90 11:00=110");
+    }
+
     void theServiceOutlastsFailuresAndTellsOfAnErrorOnce()
     {
         Bench bench;

@@ -14,6 +14,7 @@ constexpr qint64 NOTING_MS = 2000;
 ChaosGateway::ChaosGateway(quint32 seed)
     : m_random(seed)
 {
+    m_speaksAsPhp = pick(0, 1) == 0;
     m_clock.start();
     m_outageTimer.callOnTimeout(this, [this] { maybeGoAway(); });
     m_outageTimer.start(300);
@@ -57,6 +58,22 @@ void ChaosGateway::later(int milliseconds, const std::function<void()>& work)
     });
 }
 
+void ChaosGateway::note(const amf::Call& call, const QString& what)
+{
+    if (m_journal.fileName().isEmpty() || !m_journal.open(QIODevice::Append))
+        return;
+    m_journal.write(QString("%1 ms run %2 %3 %4: %5\n")
+                        .arg(now())
+                        .arg(m_run)
+                        .arg(call.operation,
+                             call.arguments.value(1).typeId() == QMetaType::QString
+                                 ? call.arguments.value(1).toString().left(60)
+                                 : amf::classNameOf(call.arguments.value(1)),
+                             what)
+                        .toUtf8());
+    m_journal.close();
+}
+
 amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
 {
     const bool isSave = call.operation.startsWith("SaveEntit");
@@ -64,16 +81,30 @@ amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
     const amf::Answer answer = run(call);
     if (!isSave)
         return answer;
-    for (const QVariantMap& row : rows("select id from glucose where id > ?", {last}))
+    store.storedAt = now();
+    for (const QVariantMap& row : rows("select id, value, carbohydrates, insulineunits, postprandial, notes "
+                                       "from glucose where id > ?",
+                                       {last})) {
         store.ids.append(row["id"].toLongLong());
+        m_created.insert(row["id"].toLongLong(), QJsonObject::fromVariantMap(row));
+    }
     const QVariant argument = call.arguments.value(1);
     const QVariantList records =
         call.operation == "SaveEntity" ? QVariantList{argument} : amf::itemsOf(argument);
+    // The bands' ids are of tables of their own.
     for (const QVariant& record : records)
-        if (const qint64 id = amf::membersOf(record).value("id").toLongLong(); id > 0)
+        if (const qint64 id = amf::membersOf(record).value("id").toLongLong();
+            id > 0 && amf::classNameOf(record).section('.', -1) == "Glucose")
             store.changedIds.append(id);
     for (const qint64 id : store.ids + store.changedIds)
         m_lastWriters[id] = &store;
+    const auto idsOf = [](const QList<qint64>& ids) {
+        QStringList texts;
+        for (const qint64 id : ids)
+            texts.append(QString::number(id));
+        return texts.join(',');
+    };
+    note(call, QString("stored, added [%1], changed [%2]").arg(idsOf(store.ids), idsOf(store.changedIds)));
     return answer;
 }
 
@@ -82,13 +113,27 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     Store& store = m_stores.emplace_back();
     store.run = m_run;
     store.receivedAt = now();
-    const auto answer = [this, call, responder, &store](const amf::Answer& value) {
+    const auto answer = [this, call, responder, &store](amf::Answer value) {
         store.answeredAt = now();
+        note(call, "answered");
+        if (const auto* answered = std::get_if<QVariant>(&value); answered && m_speaksAsPhp)
+            value = numberAsText(*answered);
         send(call, value, responder);
     };
     // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
     const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 39) : 100;
-    if (roll < 7) {
+    note(call, QString("received, fate %1").arg(roll));
+    const bool isDownload = call.operation == "GetEntities" || call.operation == "GetDynamicEntities";
+    if (roll < 7 && isDownload && m_speaksAsPhp) {
+        // A method that ends without a return, or a query that gave rows that are no records.
+        if (roll < 4) {
+            answer(QVariant());
+        } else if (const amf::Answer value = run(call); std::holds_alternative<QVariant>(value)) {
+            answer(withRowsBefore(std::get<QVariant>(value), {QString("row"), 7, QVariant()}));
+        } else {
+            answer(value);
+        }
+    } else if (roll < 7) {
         answer(QVariant(false));
     } else if (roll < 14) {
         answer(amf::Fault{"500", "The soak's gateway failed on purpose"});
@@ -139,32 +184,35 @@ QString ChaosGateway::lastWriteOf(qint64 id) const
         .arg(m_runEnds.value(store->run, -1));
 }
 
-bool ChaosGateway::isUnanswered(const Store& store) const
+QString ChaosGateway::lostAnswerOf(const Store& store) const
 {
     if (!store.answeredAt)
-        return true;
-    const qint64 noted = *store.answeredAt + NOTING_MS;
-    bool isLost = m_runEnds.contains(store.run) && m_runEnds[store.run] < noted;
+        return "answer dropped";
     for (const auto& [from, to] : m_awayTimes)
-        isLost = isLost || (from <= *store.answeredAt && to >= store.receivedAt);
-    return isLost;
+        if (from <= *store.answeredAt && to >= store.receivedAt)
+            return "answer lost in an outage";
+    if (!m_runEnds.contains(store.run))
+        return {};
+    const qint64 runEnd = m_runEnds[store.run];
+    if (store.storedAt && runEnd < *store.storedAt)
+        return "stored after its run ended";
+    if (runEnd < *store.answeredAt + NOTING_MS)
+        return "run ended before noting the answer";
+    return {};
 }
 
-QSet<qint64> ChaosGateway::unansweredIds() const
+QString ChaosGateway::lostAnswerOfAdd(qint64 id) const
 {
-    QSet<qint64> ids;
-    for (const Store& store : m_stores) {
-        if (!store.ids.isEmpty() && isUnanswered(store))
-            for (const qint64 id : store.ids)
-                ids.insert(id);
-    }
-    return ids;
+    for (const Store& store : m_stores)
+        if (store.ids.contains(id))
+            return lostAnswerOf(store);
+    return {};
 }
 
-bool ChaosGateway::isLastWriteUnanswered(qint64 id) const
+QString ChaosGateway::lostAnswerOfLastWrite(qint64 id) const
 {
     const Store* store = m_lastWriters.value(id);
-    return store && isUnanswered(*store);
+    return store ? lostAnswerOf(*store) : QString();
 }
 
 } // namespace soak

@@ -3,6 +3,7 @@
 #include "support/TestGateway.h"
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QTimer>
 
 #include <random>
@@ -10,6 +11,8 @@
 namespace soak {
 
 /// The test gateway gone wild: while chaos is on, it refuses, faults, delays, drops and goes away at random.
+/// For half of the seeds it speaks as a PHP back end does: it answers every number as a text, and spoils
+/// downloads with null or with rows that are no objects.
 /// It notes each call that stored new readings, and what became of the answer, so that a reading doubled
 /// after a lost answer can be told from one doubled by the device.
 class ChaosGateway : public testsupport::TestGateway {
@@ -23,11 +26,16 @@ public:
         /// The run of the patient's program that sent it.
         int run = 0;
         qint64 receivedAt = 0;
+        /// When it was stored; none when it never was.
+        std::optional<qint64> storedAt;
         /// When the answer went; none when it was dropped.
         std::optional<qint64> answeredAt;
     };
 
     explicit ChaosGateway(quint32 seed);
+
+    /// Notes each call, what became of it and the readings that it stored in that file.
+    void setJournal(const QString& file) { m_journal.setFileName(file); }
 
     void setChaos(bool isOn);
     /// The run whose calls come in from now on.
@@ -37,15 +45,18 @@ public:
     /// Whether the answers to calls are still to go, or held calls to run.
     bool isBusy() const { return m_inFlight > 0; }
 
-    /// The ids of readings whose store's answer may never have reached the device, or have been noted there:
-    /// it was dropped, an outage fell between call and answer, or the run that sent the call ended less than
-    /// two seconds after its answer went (a call held before it was stored may be answered after that).
-    QSet<qint64> unansweredIds() const;
-    /// Whether the reading of that id was last written by a call whose answer may never have reached the
-    /// device, as unansweredIds() has it: a change sent anew after such a call may have been overwritten by
-    /// it.
-    bool isLastWriteUnanswered(qint64 id) const;
+    /// Why the answer to the call that added the reading of that id may never have reached the device, or
+    /// have been noted there: it was dropped, an outage fell between call and answer, the call was stored
+    /// only after the run that sent it had ended, or that run ended less than two seconds after the answer
+    /// went. Null when the answer was noted.
+    QString lostAnswerOfAdd(qint64 id) const;
+    /// The same for the call that wrote the reading of that id last: a change sent anew after such a call
+    /// may have been overwritten by it.
+    QString lostAnswerOfLastWrite(qint64 id) const;
     int outages() const { return m_outages; }
+    bool speaksAsPhp() const { return m_speaksAsPhp; }
+    /// The values with which the reading of that id was stored.
+    QJsonObject createdValuesOf(qint64 id) const { return m_created.value(id); }
     /// How the reading of that id was stored, and what became of the answer.
     QString storyOf(qint64 id) const;
     /// Which call wrote the reading of that id last, and what became of its answer.
@@ -56,23 +67,27 @@ private:
     /// Runs the call, noting the readings that it stores.
     amf::Answer runNoting(const amf::Call& call, Store& store);
     void later(int milliseconds, const std::function<void()>& work);
+    void note(const amf::Call& call, const QString& what);
     void maybeGoAway();
     qint64 now() const { return m_clock.elapsed(); }
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
 
     std::mt19937 m_random;
+    QFile m_journal;
     QElapsedTimer m_clock;
     QTimer m_outageTimer;
+    bool m_speaksAsPhp = false;
     bool m_isChaos = false;
     int m_chaosLevel = 0;
     bool m_isAway = false;
     int m_outages = 0;
     int m_run = 0;
     int m_inFlight = 0;
-    bool isUnanswered(const Store& store) const;
+    QString lostAnswerOf(const Store& store) const;
 
     std::list<Store> m_stores;
     QHash<qint64, const Store*> m_lastWriters;
+    QHash<qint64, QJsonObject> m_created;
     QList<std::pair<qint64, qint64>> m_awayTimes;
     QHash<int, qint64> m_runEnds;
 };

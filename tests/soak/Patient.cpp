@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -67,6 +68,12 @@ QString valuesOf(const Glucose& reading)
     return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
 }
 
+bool isSynchronising()
+{
+    const mobileframework::Dialog* popup = mobileframework::PopUp::top();
+    return popup && qobject_cast<const mobileframework::WaitView*>(popup);
+}
+
 /// Plays one run of a patient's day, chosen by the seed and the run's number.
 class Day : public QObject {
 public:
@@ -81,6 +88,9 @@ public:
     void play(testsupport::TestWindow& window)
     {
         for (int action = 0; action < m_run.actions; ++action) {
+            // The wait popup of a full synchronisation keeps the patient from everything else.
+            if (!QTest::qWaitFor([] { return !isSynchronising(); }, 90'000))
+                tell("note the synchronisation did not end");
             playOne();
             QTest::qWait(pick(0, 250));
             closePopups();
@@ -102,14 +112,16 @@ private:
             void (Day::*play)();
         };
         static constexpr Action actions[] = {
-            {25, "add", &Day::add},
+            {19, "add", &Day::add},
             {5, "meter read", &Day::readMeter},
-            {20, "edit", &Day::edit},
-            {10, "meal", &Day::meal},
+            {18, "edit", &Day::edit},
+            {4, "deletion", &Day::remove},
+            {11, "meal", &Day::meal},
             {5, "import", &Day::import},
             {10, "upload", &Day::upload},
             {5, "synchronisation", &Day::synchronise},
             {4, "backup", &Day::backUp},
+            {3, "restore", &Day::restore},
             {8, "broken database", &Day::breakDatabase},
             {8, "mended database", &Day::mendDatabase},
         };
@@ -134,12 +146,53 @@ private:
         manager->execute();
     }
     void backUp() { app::BackupRestoreManager::backup(); }
+
+    /// Restores the seed's own backup, and tells first what it holds, which the readings are to become.
+    void restore()
+    {
+        waitForSaves();
+        const QString file = app::Documents::backupFile();
+        if (!QFile::exists(file))
+            return;
+        QStringList held;
+        const QString error = sqlite::errorOf([&] {
+            sqlite::Connection backup(file, sqlite::Connection::Mode::ReadOnly);
+            for (const auto& entity :
+                 backup.entities(Glucose::staticType(), "select rowid, * from Glucose")) {
+                const auto reading = framework::entityCast<Glucose>(entity);
+                held.append(QString("%1 %2 %3").arg(reading->date(), reading->time(), valuesOf(*reading)));
+            }
+        });
+        if (!error.isNull())
+            return;
+        // Now and then the patient sends what waits first, as the refusal asks.
+        if (pick(0, 1) == 0) {
+            QSignalSpy finished(app::AutoSyncCloudManager::instance(), &app::AutoSyncCloudManager::finished);
+            app::AutoSyncCloudManager::instance()->execute();
+            Q_UNUSED(finished.wait(10'000))
+        }
+        int unsent = 0;
+        if (!sqlite::errorOf([&] {
+                 unsent = TestApplication::value("select count(*) from Glucose where mobileentitystate > 1")
+                              .toInt();
+             }).isNull())
+            return;
+        const int number = ++m_attempts;
+        tell(QString("restore %1").arg(number));
+        for (const QString& reading : std::as_const(held))
+            tell(QString("held %1 %2").arg(number).arg(reading));
+        const bool isRestored = app::BackupRestoreManager::restore();
+        if (isRestored && unsent > 0)
+            tell(QString("note a restore replaced %1 readings that were still to be sent").arg(unsent));
+        tellOutcome(number, isRestored);
+    }
     void mendDatabase() { Q_UNUSED(sqlite::errorOf(&TestApplication::mendDatabase)) }
 
-    /// The next moment of the patient's day, thirteen minutes on, so that no reading is recent to another.
-    void advanceClock()
+    /// The next moment of the patient's day, by default thirteen minutes on, so that no reading is recent to
+    /// another. No two moments share a minute, which is what tells readings apart.
+    void advanceClock(int minutes = 13)
     {
-        m_moment = m_moment.addSecs(13 * MINUTE);
+        m_moment = m_moment.addSecs(minutes * MINUTE);
         Clock::set(m_moment);
     }
 
@@ -153,21 +206,52 @@ private:
                                          : QString("soak %1 note %2").arg(m_run.seed).arg(pick(0, 999)));
     }
 
-    int attempt(const Glucose& reading)
+    /// Tells what the save of that number is to store, before it starts. A meter's record is told as it is
+    /// put in the meter.
+    int attempt(const Glucose& reading, const char* kind = "attempt")
     {
         const int number = ++m_attempts;
-        tell(QString("attempt %1 %2 %3 %4")
+        tell(QString("%1 %2 %3 %4 %5")
+                 .arg(kind)
                  .arg(number)
                  .arg(reading.date(), reading.time(), valuesOf(reading)));
         return number;
     }
 
+    static void tellOutcome(int number, bool isStored)
+    {
+        tell(QString(isStored ? "confirmed %1" : "failed %1").arg(number));
+    }
+
+    /// One of the readings on the device, or none.
+    std::shared_ptr<Glucose> anyReading()
+    {
+        framework::EntityListPtr rows;
+        const QString error = sqlite::errorOf([&] {
+            rows = SQLiteManager::getEntitiesFromSQL(Glucose::staticType(),
+                                                     "select rowid, * from Glucose order by rowid");
+        });
+        if (!error.isNull() || !rows->haveEntities())
+            return nullptr;
+        const auto readings = rows->as<Glucose>();
+        return readings[pick(0, static_cast<int>(readings.size()) - 1)];
+    }
+
     void save(const std::shared_ptr<Glucose>& reading)
     {
         const int number = attempt(*reading);
-        app::RecordSaver::save(reading, this, [number](bool isStored) {
-            tell(QString(isStored ? "confirmed %1" : "failed %1").arg(number));
+        ++m_saving;
+        app::RecordSaver::save(reading, this, [this, number](bool isStored) {
+            --m_saving;
+            tellOutcome(number, isStored);
         });
+    }
+
+    /// A save's editor closes once the row is written, and the patient opens what reads the row only then.
+    void waitForSaves()
+    {
+        if (!QTest::qWaitFor([this] { return m_saving == 0; }, 15'000))
+            tell("note a save did not end");
     }
 
     void add()
@@ -183,24 +267,33 @@ private:
 
     void edit()
     {
-        framework::EntityListPtr rows;
-        const QString error = sqlite::errorOf([&] {
-            rows = SQLiteManager::getEntitiesFromSQL(Glucose::staticType(),
-                                                     "select rowid, * from Glucose order by rowid");
-        });
-        if (!error.isNull() || !rows->haveEntities())
+        const auto reading = anyReading();
+        if (!reading)
             return;
-        const auto readings = rows->as<Glucose>();
-        const auto& reading = readings[pick(0, static_cast<int>(readings.size()) - 1)];
         fill(*reading);
         reading->markAsModified();
         save(reading);
     }
 
-    /// The meal wizard's save, from its reading and its foods.
+    /// The diary's deletion of a reading, which stays on the back end.
+    void remove()
+    {
+        waitForSaves();
+        const auto reading = anyReading();
+        if (!reading)
+            return;
+        const int number = ++m_attempts;
+        tell(QString("delete %1 %2 %3").arg(number).arg(reading->date(), reading->time()));
+        reading->markAsDeleted();
+        tellOutcome(number, SQLiteManager::saveEntity(reading).isNull());
+    }
+
+    /// The meal wizard's save, from its reading and its foods. Now and then the meal follows a reading of a
+    /// few minutes before, which the wizard takes up as it is, unless a meal was recorded with it.
     void meal()
     {
-        advanceClock();
+        advanceClock(pick(0, 1) == 0 ? pick(1, 9) : 13);
+        waitForSaves();
         auto* readings = new app::GlucoseManager(this);
         const QString error = sqlite::errorOf([&] { readings->loadFromLast10Minutes(); });
         const auto reading = framework::entityCast<Glucose>(readings->entity());
@@ -208,36 +301,47 @@ private:
             readings->deleteLater();
             return;
         }
-        reading->setDateAS(m_moment.date());
-        reading->setTimeAS(m_moment.time());
-        reading->setValue(tenths(40, 400));
-        reading->setPostprandial(0);
+        if (reading->isAdded()) {
+            reading->setDateAS(m_moment.date());
+            reading->setTimeAS(m_moment.time());
+            reading->setValue(tenths(40, 400));
+            reading->setPostprandial(0);
+        } else if (reading->carbohydrates() > 0) {
+            tell("note the meal wizard took up the reading of " + reading->date() + ' ' + reading->time()
+                 + ", which holds a meal already");
+        }
         auto* wizard = new app::wizard::MealManager(this);
         wizard->setGlucoseManager(readings);
         wizard->setFoods(tenths(0, 150), tenths(0, 15));
         reading->setInsulineunits(wizard->totalUnits());
         const int number = attempt(*reading);
-        connect(wizard, &app::wizard::MealManager::finished, this, [=] {
-            tell(QString("confirmed %1").arg(number));
+        const auto isOver = std::make_shared<bool>(false);
+        const auto end = [=](bool isStored) {
+            tellOutcome(number, isStored);
+            *isOver = true;
             wizard->deleteLater();
             readings->deleteLater();
-        });
+        };
+        connect(wizard, &app::wizard::MealManager::finished, this, [=] { end(true); });
         connect(wizard, &app::wizard::MealManager::savingChanged, this, [=] {
-            if (wizard->isSaving())
-                return;
-            tell(QString("failed %1").arg(number));
-            wizard->deleteLater();
-            readings->deleteLater();
+            if (!wizard->isSaving())
+                end(false);
         });
         wizard->save();
+        // The patient waits for the wizard, so that no edit of the reading comes between its read and its
+        // save.
+        if (!QTest::qWaitFor([&] { return *isOver; }, 15'000))
+            tell("note the meal wizard's save did not end");
     }
 
-    /// Puts readings of a later day into the other meter program's file, and imports them.
+    /// Puts readings of a later day into the other meter program's file, and imports them. Each of its rows
+    /// is to become a reading, since none of the diary is of so late a day.
     void import()
     {
         const QDate day = m_moment.date().addDays(1 + ++m_imports);
         const QString file = app::Documents::meterFile();
         app::Documents::makeFolderOf(file);
+        QList<std::shared_ptr<Glucose>> expected;
         const QString error = sqlite::errorOf([&] {
             sqlite::Connection meter(file);
             meter.execute("create table if not exists resultdata "
@@ -245,42 +349,63 @@ private:
             meter.execute("delete from resultdata");
             for (int count = pick(1, 3), index = 0; index < count; ++index) {
                 const QDateTime taken = day.startOfDay().addSecs(3600 * (7 + 4 * index) + 60 * pick(0, 59));
+                const int result = pick(40, 400);
+                const bool isAfterMeal = pick(0, 1) == 1;
                 meter.execute("insert into resultdata values (?, ?, ?, null, ?)",
-                              {taken.toMSecsSinceEpoch(), taken.time().toString("HH:mm"), pick(40, 400),
-                               pick(0, 1) ? "A" : "B"});
+                              {taken.toMSecsSinceEpoch(), taken.time().toString("HH:mm"), result,
+                               isAfterMeal ? "A" : "B"});
+                // The other program's day is the one before its test's day in UTC.
+                const auto& reading = expected.emplace_back(std::make_shared<Glucose>());
+                reading->setDateAS(taken.toUTC().date().addDays(1));
+                reading->setTimeAS(taken.time());
+                reading->setValue(result);
+                reading->setCarbohydrates(0);
+                reading->setInsulineunits(0);
+                reading->setPostprandial(isAfterMeal ? 1 : 0);
+                reading->setNotes({});
             }
         });
         if (!error.isNull())
             return;
-
-        int last = 0;
-        if (sqlite::errorOf([&] {
-                last = TestApplication::value("select max(rowid) from Glucose").toInt();
-            }).isNull()
-            && app::ReadMeterManager::read() > 0)
-            tellImported(last);
+        QList<int> numbers;
+        for (const auto& reading : std::as_const(expected))
+            numbers.append(attempt(*reading));
+        const int stored = app::ReadMeterManager::read();
+        if (stored != 0 && stored != expected.size())
+            tell(QString("note the import stored %1 of %2 readings").arg(stored).arg(expected.size()));
+        for (const int number : std::as_const(numbers))
+            tellOutcome(number, stored > 0);
     }
 
-    /// The meter takes a reading now, and the application reads the meter, over a link that may fail.
+    /// The meter takes a reading now, and the application reads the meter, over a link that may fail. A read
+    /// that ends with a new reading is told as taken: it has stored every record that the earlier ones did
+    /// not take.
     void readMeter()
     {
         using Fault = platform::SimulatedMeter::Fault;
         advanceClock();
         app::User::current()->setGlucosemeter(platform::SimulatedMeter::NAME);
         platform::SimulatedMeter& meter = m_device.bluetooth().meter;
-        if (!meter.addRecord(m_moment, pick(40, 400)))
+        const int result = pick(40, 400);
+        Glucose record;
+        record.setDateAS(m_moment.date());
+        record.setTimeAS(m_moment.time());
+        record.setValue(app::User::current()->useMGDLUnit() ? result : std::round(result / 18.0 * 10) / 10);
+        record.setCarbohydrates(0);
+        record.setInsulineunits(0);
+        record.setPostprandial(0);
+        record.setNotes({});
+        attempt(record, "meter");
+        if (!meter.addRecord(m_moment, result)) {
+            tell("note the meter's file cannot be written");
             return;
+        }
         static constexpr Fault faults[] = {Fault::None, Fault::None, Fault::None, Fault::Corrupt,
                                            Fault::Truncated};
         meter.fault = faults[pick(0, 4)];
-        int last = 0;
-        if (!sqlite::errorOf([&] {
-                 last = TestApplication::value("select max(rowid) from Glucose").toInt();
-             }).isNull())
-            return;
         auto* driver = new app::LifeScanUltraMini(this);
-        connect(driver, &app::LifeScanUltraMini::getDataCompleted, this, [this, driver, last] {
-            tellImported(last);
+        connect(driver, &app::LifeScanUltraMini::getDataCompleted, this, [driver] {
+            tell("taken");
             driver->deleteLater();
         });
         // A read that breaks off stores nothing; the driver goes once it has had its time.
@@ -291,28 +416,23 @@ private:
         driver->loadData();
     }
 
-    /// Readings stored by an import are confirmed by its count; they are those of the new rows.
-    void tellImported(int lastRowid)
-    {
-        const QString error = sqlite::errorOf([&] {
-            const auto rows = SQLiteManager::getEntitiesFromSQL(
-                Glucose::staticType(), "select rowid, * from Glucose where rowid > ?", {lastRowid});
-            for (const auto& reading : rows->as<Glucose>())
-                tell(QString("confirmed %1").arg(attempt(*reading)));
-            qInfo("soak: %d readings stored", static_cast<int>(rows->length()));
-        });
-        if (!error.isNull())
-            tell("note the imported readings could not be read: " + error);
-    }
-
-    /// Makes every statement of a kind on the readings fail, as a full disk would, until it is mended.
+    /// Makes every statement of a kind fail on the readings, on another table or on the parameter store, as a
+    /// full disk would, until it is mended.
     void breakDatabase()
     {
         static const char* const statements[] = {"insert", "update", "delete"};
+        static const char* const tables[] = {"Glucose",      "Glucose", "Glucose",   "GlucoseRate",
+                                             "InsulineRate", "User",    "parameters"};
         const char* const statement = statements[pick(0, 2)];
-        const QString error = sqlite::errorOf([&] { TestApplication::breakDatabase(statement, "Glucose"); });
+        const char* const table = tables[pick(0, 6)];
+        const QString error = sqlite::errorOf([&] {
+            if (table == std::string_view("parameters"))
+                TestApplication::breakParameters(statement);
+            else
+                TestApplication::breakDatabase(statement, table);
+        });
         // The same trigger twice is refused, which is as good.
-        qInfo("soak: broke %s %s", statement, qPrintable(error));
+        qInfo("soak: broke %s on %s %s", statement, table, qPrintable(error));
     }
 
     void closePopups()
@@ -331,6 +451,8 @@ private:
     QDateTime m_moment;
     int m_attempts = 0;
     int m_imports = 0;
+    /// Saves whose rows are still to be written.
+    int m_saving = 0;
 };
 
 bool isSignedIn()
@@ -367,9 +489,10 @@ void finish()
         const auto rows = SQLiteManager::getEntitiesFromSQL(Glucose::staticType(),
                                                             "select rowid, * from Glucose order by rowid");
         for (const auto& reading : rows->as<Glucose>())
-            tell(QString("reading %1 %2 %3 %4")
+            tell(QString("reading %1 %2 %3 %4 %5")
                      .arg(reading->date(), reading->time())
                      .arg(reading->mobileentitystate())
+                     .arg(reading->id())
                      .arg(valuesOf(*reading)));
     });
     if (!error.isNull())
@@ -382,6 +505,9 @@ int runPatient(const PatientRun& run)
 {
     testsupport::TestWindow::prepare();
     testsupport::TestDevice device({.dataDir = run.dataFolder, .configFile = run.configFile});
+    // A full disk of an earlier run has room again, as do the readings' tables, whose breaks end with their
+    // connection.
+    TestApplication::mendParameters();
     auto main = std::make_unique<app::Main>();
     testsupport::TestWindow window(*main);
     if (!window.waitFor([&] { return framework::XMLLoader::getXML() || window.hasPopup(); }, "the start-up")

@@ -21,15 +21,33 @@ namespace {
 /// A reading is known by its date and time, which the soak never gives two readings.
 using Key = QString;
 
+/// A save of a reading, its deletion, or a record put in the meter, and what the application said of it.
 struct Attempt {
+    enum class Kind { Save, Delete, Meter };
     enum class Outcome { Unknown, Confirmed, Failed };
+    Kind kind = Kind::Save;
     int run = 0;
     Key key;
     QJsonObject values;
     Outcome outcome = Outcome::Unknown;
-    /// The order of the confirmations, over all runs.
+    /// When it was told, and when confirmed, in one order over all runs.
+    int toldAs = 0;
     int confirmedAs = 0;
+
+    /// A meter's record that the first read on the device passed over, as it takes only the newest.
+    bool isPassedOver = false;
+    /// What a restore made of the reading on the device; the back end keeps what it had.
+    bool isRestored = false;
+
+    bool isDelete() const { return kind == Kind::Delete; }
+    bool isUnknown() const { return outcome == Outcome::Unknown; }
 };
+
+/// The date and time as the soak gives them: no two readings share the minute.
+Key keyOf(const QString& date, const QString& time)
+{
+    return date + ' ' + QTime::fromString(time, time.size() > 5 ? "HH:mm:ss" : "HH:mm").toString("HH:mm");
+}
 
 struct Row {
     Key key;
@@ -70,6 +88,7 @@ public:
         , m_gateway(seed)
     {
         m_folder.setAutoRemove(false);
+        m_gateway.setJournal(m_folder.filePath("gateway.txt"));
     }
 
     SeedOutcome play()
@@ -82,6 +101,7 @@ public:
         playRun(runs, true);
         check();
         m_outcome.outages = m_gateway.outages();
+        m_outcome.speaksAsPhp = m_gateway.speaksAsPhp();
         if (m_outcome.faults.isEmpty()) {
             if (!qEnvironmentVariableIsSet("SOAK_KEEP"))
                 m_folder.remove();
@@ -186,19 +206,37 @@ private:
         const QString word = line.section(' ', 0, 0);
         if (word == "ready") {
             m_gateway.setChaos(!isFinal);
-        } else if (word == "attempt") {
+        } else if (word == "attempt" || word == "meter" || word == "delete") {
             Attempt& attempt = m_attempts[{run, line.section(' ', 1, 1).toInt()}];
+            attempt.kind = word == "attempt" ? Attempt::Kind::Save
+                           : word == "meter" ? Attempt::Kind::Meter
+                                             : Attempt::Kind::Delete;
             attempt.run = run;
-            attempt.key = line.section(' ', 2, 3);
+            attempt.key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
             attempt.values = QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object();
+            attempt.toldAs = ++m_order;
+        } else if (word == "restore") {
+            m_restores[{run, line.section(' ', 1, 1).toInt()}];
+        } else if (word == "held") {
+            m_restores[{run, line.section(' ', 1, 1).toInt()}].insert(
+                keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3)),
+                QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object());
+        } else if ((word == "confirmed" || word == "failed")
+                   && m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
+            auto restore = m_restores.extract({run, line.section(' ', 1, 1).toInt()});
+            if (word == "confirmed")
+                restored(run, restore.mapped(), Attempt::Outcome::Confirmed);
         } else if (word == "confirmed" || word == "failed") {
             Attempt& attempt = m_attempts[{run, line.section(' ', 1, 1).toInt()}];
             attempt.outcome = word == "failed" ? Attempt::Outcome::Failed : Attempt::Outcome::Confirmed;
             if (attempt.outcome == Attempt::Outcome::Confirmed)
-                attempt.confirmedAs = ++m_confirmations;
+                attempt.confirmedAs = ++m_order;
+        } else if (word == "taken") {
+            takeMeterRecords();
         } else if (word == "reading") {
-            m_device.append({line.section(' ', 1, 2),
-                             QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object(), 0});
+            m_device.append({keyOf(line.section(' ', 1, 1), line.section(' ', 2, 2)),
+                             QJsonDocument::fromJson(line.section(' ', 5).toUtf8()).object(),
+                             line.section(' ', 4, 4).toLongLong()});
         } else if (word == "pending") {
             if (line.section(' ', 1, 1) != "0")
                 m_outcome.faults.append(line.section(' ', 1, 1)
@@ -242,10 +280,11 @@ private:
                                                      {testsupport::TestGateway::PATIENT_ID})) {
             QJsonObject values = QJsonObject::fromVariantMap(row);
             remote.append(
-                {row["date"].toString() + ' ' + row["time"].toString(), values, row["id"].toLongLong()});
+                {keyOf(row["date"].toString(), row["time"].toString()), values, row["id"].toLongLong()});
         }
-        const QSet<qint64> unanswered = m_gateway.unansweredIds();
 
+        for (const auto& [number, held] : std::exchange(m_restores, {}))
+            restored(number.first, held, Attempt::Outcome::Unknown);
         std::map<Key, QList<const Attempt*>> attemptsOf;
         for (const auto& [number, attempt] : m_attempts)
             attemptsOf[attempt.key].append(&attempt);
@@ -265,80 +304,262 @@ private:
             for (const Row& row : remote)
                 if (row.key == key)
                     there.append(row);
-            const qsizetype excused =
-                std::ranges::count_if(there, [&](const Row& row) { return unanswered.contains(row.id); });
-            if (there.size() > 1 && there.size() - 1 <= excused) {
-                m_outcome.doubledAfterLostAnswers += static_cast<int>(there.size() - 1);
-                for (const Row& row : there)
-                    m_outcome.doubles.append(key + ": " + m_gateway.storyOf(row.id) + ": "
-                                             + show(row.values));
-            } else if (there.size() > 1) {
-                differ(key,
-                       QString("is %1 times on the back end, and only %2 of those stores lost their answer")
-                           .arg(there.size())
-                           .arg(excused));
-                for (const Row& row : there)
-                    m_outcome.faults.append("    " + m_gateway.storyOf(row.id) + ": " + show(row.values));
-            }
-            if (here.size() > std::max<qsizetype>(1, there.size()))
-                differ(key, QString("is %1 times on the device").arg(here.size()));
-            // A change whose request reached the back end only after the device had given it up, and had sent
-            // a later one, overwrites that: this protocol has no revision to refuse it by.
-            const bool isOverwrittenLate = std::ranges::any_of(
-                there, [&](const Row& row) { return m_gateway.isLastWriteUnanswered(row.id); });
-            const auto isOnBackEnd = [&](const Row& row) {
-                return std::ranges::any_of(there,
-                                           [&](const Row& other) { return same(row.values, other.values); });
-            };
-            if (!std::ranges::all_of(here, isOnBackEnd) && isOverwrittenLate) {
-                ++m_outcome.overwrittenAfterLostAnswers;
-                for (const Row& row : there)
-                    m_outcome.doubles.append(key + " overwritten: " + m_gateway.lastWriteOf(row.id) + ": "
-                                             + show(row.values));
-                continue;
-            }
-            for (const Row& row : here)
-                if (!isOnBackEnd(row)) {
-                    differ(key, "is on the device as " + show(row.values) + " but not so on the back end");
-                    for (const Row& other : there)
-                        m_outcome.faults.append("    " + m_gateway.lastWriteOf(other.id) + ": "
-                                                + show(other.values));
-                }
-            checkConfirmed(key, attemptsOf[key], here, there);
+            checkReading(key, attemptsOf[key], here, there);
         }
     }
 
-    /// A confirmed reading is there with the values of its last confirmed save, or of a later one that was
-    /// under way at a kill.
-    void checkConfirmed(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& here,
-                        const QList<Row>& there)
-    {
+    /// What a reading may be after its attempts: the values that it may hold, and whether it may be gone.
+    struct Expected {
+        /// The last confirmed save or deletion, if any.
         const Attempt* last = nullptr;
+        QList<QJsonObject> values;
+        bool mayBeGone = true;
+
+        bool allows(const QJsonObject& values) const
+        {
+            return std::ranges::any_of(this->values,
+                                       [&](const QJsonObject& other) { return same(values, other); });
+        }
+    };
+
+    /// The last confirmed values, or those of a later save whose outcome is unknown (it was under way at a
+    /// kill); or nothing after a confirmed deletion or when nothing was confirmed.
+    static Expected expectedOf(const QList<const Attempt*>& attempts)
+    {
+        Expected expected;
         for (const Attempt* attempt : attempts)
             if (attempt->outcome == Attempt::Outcome::Confirmed
-                && (!last || attempt->confirmedAs > last->confirmedAs))
-                last = attempt;
-        if (!last)
-            return;
-        ++m_outcome.confirmed;
-        QList<QJsonObject> acceptable{last->values};
+                && (!expected.last || attempt->confirmedAs > expected.last->confirmedAs))
+                expected.last = attempt;
+        if (expected.last && !expected.last->isDelete()) {
+            expected.values.append(expected.last->values);
+            expected.mayBeGone = false;
+        }
+        const int after = expected.last ? expected.last->toldAs : 0;
+        for (const Attempt* attempt : attempts) {
+            if (!attempt->isUnknown() || attempt->toldAs < after)
+                continue;
+            if (attempt->isDelete())
+                expected.mayBeGone = true;
+            else
+                expected.values.append(attempt->values);
+        }
+        return expected;
+    }
+
+    /// The values of the saves that may have reached the back end: all but those that failed.
+    static QList<QJsonObject> sentValuesOf(const QList<const Attempt*>& attempts)
+    {
+        QList<QJsonObject> values;
         for (const Attempt* attempt : attempts)
-            if (attempt->outcome == Attempt::Outcome::Unknown && attempt->run >= last->run)
-                acceptable.append(attempt->values);
-        const auto isAcceptable = [&](const Row& row) {
-            return std::ranges::any_of(acceptable,
-                                       [&](const QJsonObject& values) { return same(row.values, values); });
+            if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
+                values.append(attempt->values);
+        return values;
+    }
+
+    void checkReading(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& here,
+                      const QList<Row>& there)
+    {
+        const Expected expected = expectedOf(attempts);
+        if (expected.last && !expected.last->isDelete())
+            ++m_outcome.confirmed;
+        else if (expected.last)
+            ++m_outcome.deleted;
+        const QList<QJsonObject> sent = sentValuesOf(attempts);
+        const auto wasSent = [&](const QJsonObject& values) {
+            return std::ranges::any_of(sent, [&](const QJsonObject& other) { return same(values, other); });
         };
-        if (here.isEmpty())
-            differ(key, "was confirmed as " + show(last->values) + " but is not on the device");
-        else if (std::ranges::none_of(here, isAcceptable))
-            differ(key, "was confirmed as " + show(last->values) + " but is on the device as "
-                            + show(here.first().values));
-        if (there.isEmpty())
-            differ(key, "was confirmed as " + show(last->values) + " but is not on the back end");
-        else if (std::ranges::none_of(there, isAcceptable))
-            differ(key, "was confirmed as " + show(last->values) + " but is on the back end as "
-                            + show(there.first().values));
+
+        // The copy on the back end that the device knows, by its id, holds as it was told and got its answer;
+        // any other is an extra one. A provisional key (below 0) finds its copy by its values before the row
+        // is sent again.
+        const Row* known = nullptr;
+        const auto rank = [&](const Row& row) {
+            return (expected.allows(row.values) ? 2 : 0)
+                   + (m_gateway.lostAnswerOfAdd(row.id).isNull() ? 1 : 0);
+        };
+        for (const Row& row : there) {
+            const bool isMine = std::ranges::any_of(here, [&](const Row& mine) {
+                return mine.id == row.id || (mine.id <= 0 && same(mine.values, row.values));
+            });
+            if ((isMine || here.isEmpty()) && (!known || rank(row) > rank(*known)))
+                known = &row;
+        }
+        const QSet<qint64> allowedExtras = checkExtraCopies(key, attempts, there, known);
+
+        // The device: once, with what the patient was told last, or with what a save under way at a kill
+        // would have stored. A full synchronisation may bring back from the back end a reading deleted on the
+        // device, the values that a restore took back, and an allowed extra copy.
+        QList<Row> mine;
+        for (const Row& row : here) {
+            const bool isExtra =
+                allowedExtras.contains(row.id) && std::ranges::any_of(there, [&](const Row& other) {
+                    return other.id == row.id && same(row.values, other.values);
+                });
+            if (!isExtra)
+                mine.append(row);
+        }
+        if (mine.size() > 1)
+            differ(key, QString("is %1 times on the device").arg(mine.size()));
+        for (const Row& row : mine) {
+            const bool isBack = expected.last && (expected.last->isDelete() || expected.last->isRestored)
+                                && std::ranges::any_of(there, [&](const Row& other) {
+                                       return other.id == row.id && same(row.values, other.values);
+                                   });
+            if (!expected.allows(row.values) && !isBack)
+                differ(key, "is on the device as " + show(row.values) + ", but " + told(expected));
+            if (row.id == 0 && !there.isEmpty())
+                differ(key, "is on the device without the key of its copy on the back end, so that its next "
+                            "change would go as a new reading");
+            else if (row.id > 0
+                     && !std::ranges::any_of(there, [&](const Row& other) { return other.id == row.id; }))
+                differ(key,
+                       QString("is on the device with id %1, which the back end does not hold").arg(row.id));
+        }
+        if (mine.isEmpty() && !expected.mayBeGone)
+            differ(key, "is not on the device, but " + told(expected));
+
+        // The back end: what the device holds, but where a change that reached it late and whose answer was
+        // lost overwrote a newer one. A deleted reading stays there, as the last upload left it.
+        if (!known) {
+            if (!expected.mayBeGone)
+                differ(key, "is not on the back end, but " + told(expected));
+            return;
+        }
+        const bool isAsDevice =
+            std::ranges::all_of(mine, [&](const Row& row) { return same(row.values, known->values); });
+        const bool isAsTold = expected.last && (expected.last->isDelete() || expected.last->isRestored)
+                                  ? wasSent(known->values) || expected.allows(known->values)
+                                  : expected.allows(known->values);
+        // A restore takes the device back to its backup, and the back end keeps the later values.
+        if ((isAsDevice || (expected.last && expected.last->isRestored)) && isAsTold)
+            return;
+        const QString lost = m_gateway.lostAnswerOfLastWrite(known->id);
+        if (!lost.isNull() && wasSent(known->values)) {
+            allow("overwrite", lost,
+                  key + ": " + m_gateway.lastWriteOf(known->id) + ": " + show(known->values)
+                      + ", on the device " + (mine.isEmpty() ? QString("none") : show(mine.first().values)));
+            return;
+        }
+        differ(key, "is on the back end as " + show(known->values) + ", but "
+                        + (isAsDevice ? told(expected) : "on the device as " + show(mine.first().values)));
+        m_outcome.faults.append("    " + m_gateway.lastWriteOf(known->id));
+    }
+
+    /// Of N copies on the back end, N - 1 must each have been stored by a call whose answer was lost, with
+    /// the values of one save of the device's, whose upload that was: at most one copy for each save. Once a
+    /// full synchronisation has brought them to the device, the patient may change any of them, so each copy
+    /// still holds the values of one of the device's saves. Gives the ids of the copies besides the known
+    /// one.
+    QSet<qint64> checkExtraCopies(const Key& key, const QList<const Attempt*>& attempts,
+                                  const QList<Row>& there, const Row* known)
+    {
+        if (there.size() < 2)
+            return {};
+        QList<const Attempt*> unused;
+        for (const Attempt* attempt : attempts)
+            if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
+                unused.append(attempt);
+        const QList<const Attempt*> sent = unused;
+        QStringList excuses;
+        for (const Row& row : there) {
+            const QString lost = m_gateway.lostAnswerOfAdd(row.id);
+            const QJsonObject created = m_gateway.createdValuesOf(row.id);
+            const auto match = std::ranges::find_if(
+                unused, [&](const Attempt* attempt) { return same(created, attempt->values); });
+            if (lost.isNull() || match == unused.end() || excuses.size() == there.size() - 1)
+                continue;
+            unused.erase(match);
+            excuses.append(lost);
+            allow("double", lost,
+                  key + ": " + m_gateway.storyOf(row.id) + ", stored as " + show(created) + ", now "
+                      + show(row.values));
+        }
+        QSet<qint64> others;
+        bool isSound = excuses.size() == there.size() - 1;
+        for (const Row& row : there) {
+            if (&row == known)
+                continue;
+            others.insert(row.id);
+            isSound = isSound && std::ranges::any_of(sent, [&](const Attempt* attempt) {
+                          return same(row.values, attempt->values);
+                      });
+        }
+        if (isSound)
+            return others;
+        differ(
+            key,
+            QString("is %1 times on the back end, and only %2 of its copies were stored with the values of "
+                    "a save whose answer was lost, or a copy holds values that the device never saved")
+                .arg(there.size())
+                .arg(excuses.size()));
+        for (const Row& other : there)
+            m_outcome.faults.append("    " + m_gateway.storyOf(other.id) + ", stored as "
+                                    + show(m_gateway.createdValuesOf(other.id)) + ", now "
+                                    + show(other.values));
+        // The allowed doubles that it counted are not.
+        m_outcome.allowed.erase(m_outcome.allowed.end() - excuses.size(), m_outcome.allowed.end());
+        return {};
+    }
+
+    /// A restore makes the device's readings those of the backup, and drops the others.
+    /// One that a kill left without an outcome may have done so or not.
+    void restored(int run, const QMap<Key, QJsonObject>& held, Attempt::Outcome outcome)
+    {
+        QSet<Key> keys;
+        for (const auto& [number, attempt] : m_attempts)
+            keys.insert(attempt.key);
+        for (auto it = held.begin(); it != held.end(); ++it)
+            keys.insert(it.key());
+        const int order = ++m_order;
+        for (const Key& key : std::as_const(keys)) {
+            Attempt& attempt = m_attempts[{run, -++m_restored}];
+            attempt.kind = held.contains(key) ? Attempt::Kind::Save : Attempt::Kind::Delete;
+            attempt.run = run;
+            attempt.key = key;
+            attempt.values = held.value(key);
+            attempt.outcome = outcome;
+            attempt.toldAs = order;
+            attempt.confirmedAs = outcome == Attempt::Outcome::Confirmed ? order : 0;
+            attempt.isRestored = true;
+        }
+    }
+
+    /// A meter's read that ends with a new reading has taken every record that the earlier ones did not; the
+    /// first read on the device takes only the newest.
+    void takeMeterRecords()
+    {
+        Attempt* newest = nullptr;
+        for (auto& [number, attempt] : m_attempts)
+            if (attempt.kind == Attempt::Kind::Meter && attempt.isUnknown()
+                && (!newest || attempt.toldAs > newest->toldAs))
+                newest = &attempt;
+        for (auto& [number, attempt] : m_attempts) {
+            if (attempt.kind != Attempt::Kind::Meter || !attempt.isUnknown() || attempt.isPassedOver)
+                continue;
+            if (!m_isMeterTaken && &attempt != newest) {
+                attempt.isPassedOver = true;
+                continue;
+            }
+            attempt.outcome = Attempt::Outcome::Confirmed;
+            // It was stored before anything of the diary could change it.
+            attempt.confirmedAs = attempt.toldAs;
+        }
+        m_isMeterTaken = true;
+    }
+
+    static QString told(const Expected& expected)
+    {
+        if (!expected.last)
+            return "no save of it was confirmed";
+        if (expected.last->isDelete())
+            return "its deletion was confirmed";
+        return "it was confirmed as " + show(expected.last->values);
+    }
+
+    void allow(const QString& what, const QString& cause, const QString& story)
+    {
+        m_outcome.allowed.append(QString("allowed %1 (%2): %3").arg(what, cause, story));
     }
 
     void differ(const Key& key, const QString& what)
@@ -353,7 +574,11 @@ private:
     ChaosGateway m_gateway;
     SeedOutcome m_outcome;
     std::map<std::pair<int, int>, Attempt> m_attempts;
-    int m_confirmations = 0;
+    int m_order = 0;
+    int m_restored = 0;
+    /// The readings of each restore's backup, until its outcome.
+    std::map<std::pair<int, int>, QMap<Key, QJsonObject>> m_restores;
+    bool m_isMeterTaken = false;
     QList<Row> m_device;
     QString m_databaseFile;
     QString m_backupFile;

@@ -9,16 +9,17 @@ namespace soak {
 struct SeedOutcome {
     /// What differed from what the patient was told; empty when the seed passed.
     QStringList faults;
+    /// Readings whose last confirmed save was a save, and those whose last one was their deletion.
     int confirmed = 0;
-    /// Readings on the back end more than once after an answer lost once they were stored.
-    int doubledAfterLostAnswers = 0;
-    /// Readings whose last change was overwritten on the back end by an earlier one whose answer was lost,
-    /// and which reached it late.
-    int overwrittenAfterLostAnswers = 0;
-    /// How each of those came about.
-    QStringList doubles;
+    int deleted = 0;
+    /// What the protocol cannot prevent, each as "allowed WHAT (CAUSE): STORY": a copy of a reading on the
+    /// back end stored by a call whose answer was lost (a double), and a change on the back end overwritten
+    /// by an older one whose answer was lost and which reached it late (an overwrite).
+    QStringList allowed;
     int kills = 0;
     int outages = 0;
+    /// Whether the back end answered numbers as texts and spoilt downloads, as a PHP one may.
+    bool speaksAsPhp = false;
 };
 
 /// Plays the seed's days against a chaotic gateway, killing the patient's program at random moments, then

@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -49,21 +50,25 @@ int runSeeds(int argc, char** argv)
         time.start();
         const soak::SeedOutcome outcome = soak::playSeed(seed, QCoreApplication::applicationFilePath());
         // One write for the seed, so that seeds played side by side keep their lines together.
-        QString report =
-            QString(
-                "seed %1 %2: confirmed %3, doubled after lost answers %4, overwritten after lost answers %5, "
-                "kills %6, outages %7, %8 s\n")
-                .arg(seed)
-                .arg(outcome.faults.isEmpty() ? "passed" : "FAILED")
-                .arg(outcome.confirmed)
-                .arg(outcome.doubledAfterLostAnswers)
-                .arg(outcome.overwrittenAfterLostAnswers)
-                .arg(outcome.kills)
-                .arg(outcome.outages)
-                .arg(time.elapsed() / 1000.0);
-        if (qEnvironmentVariableIsSet("SOAK_VERBOSE"))
-            for (const QString& story : outcome.doubles)
-                report += "    doubled: " + story + '\n';
+        const auto countOf = [&](const QString& what) {
+            return std::ranges::count_if(outcome.allowed, [&](const QString& line) {
+                return line.startsWith("allowed " + what + ' ');
+            });
+        };
+        QString report = QString("seed %1 %2: confirmed %3, deleted %4, allowed doubles %5, allowed "
+                                 "overwrites %6, kills %7, outages %8, %9, %10 s\n")
+                             .arg(seed)
+                             .arg(outcome.faults.isEmpty() ? "passed" : "FAILED")
+                             .arg(outcome.confirmed)
+                             .arg(outcome.deleted)
+                             .arg(countOf("double"))
+                             .arg(countOf("overwrite"))
+                             .arg(outcome.kills)
+                             .arg(outcome.outages)
+                             .arg(outcome.speaksAsPhp ? "back end as PHP" : "plain back end")
+                             .arg(time.elapsed() / 1000.0);
+        for (const QString& line : outcome.allowed)
+            report += "    " + line + '\n';
         for (const QString& fault : outcome.faults)
             report += "    " + fault + '\n';
         std::cout << report.toStdString() << std::flush;

@@ -7,6 +7,7 @@
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
 #include "framework/datamanager/xml/XMLLoader.h"
+#include "sqlite/Connection.h"
 #include "sqlite/SQLiteManager.h"
 
 #include <QSignalSpy>
@@ -134,11 +135,32 @@ void TestApplication::breakDatabase(const QString& statement, const QString& tab
              .arg(statement, table));
 }
 
+void TestApplication::breakParameters(const QString& statement)
+{
+    // The store's connection is its own, so the trigger is one of the file.
+    sqlite::Connection(sqlite::Connection::fileOf("parameters"))
+        .execute(QString("create trigger broken_%1 before %1 on fieldvalue "
+                         "begin select raise(abort, 'database or disk is full'); end")
+                     .arg(statement));
+}
+
 void TestApplication::mendDatabase()
 {
     for (const framework::Row& trigger :
          rows("select name from sqlite_temp_master where name like 'broken%'"))
         rows("drop trigger temp." + trigger["name"].toString());
+    mendParameters();
+}
+
+void TestApplication::mendParameters()
+{
+    const QString file = sqlite::Connection::fileOf("parameters");
+    if (!QFile::exists(file))
+        return;
+    sqlite::Connection parameters(file);
+    for (const framework::Row& trigger :
+         parameters.execute("select name from sqlite_master where type = 'trigger' and name like 'broken%'"))
+        parameters.execute("drop trigger " + trigger["name"].toString());
 }
 
 void TestApplication::fireTimer(const QString& name)

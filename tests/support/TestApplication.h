@@ -44,7 +44,12 @@ public:
     /// Makes every statement of that kind ("insert", "update", "delete") on the table fail, until
     /// mendDatabase().
     static void breakDatabase(const QString& statement, const QString& table);
+    /// The same for the parameter store, whose file keeps it, also across starts, until mendDatabase() or
+    /// mendParameters().
+    static void breakParameters(const QString& statement);
     static void mendDatabase();
+    /// Mends the parameter store alone, also before the application has started.
+    static void mendParameters();
     /// Fires the run's timer of that name now.
     static void fireTimer(const QString& name);
 

@@ -192,10 +192,18 @@ void LifeScanUltraMini::takeRecord(const MeterRecord& record)
             askForNextRecord();
             return;
         }
-        newest = store(marker.newRecords(m_records));
-        marker.advance(m_records);
+        // The readings and the marker go together: a marker left behind them would make the next read a
+        // device's first, which takes the newest record alone and passes over the others.
+        const QString error = SQLiteManager::transact([&] {
+            newest = store(marker.newRecords(m_records));
+            marker.advance(m_records);
+            return QString();
+        });
+        if (!error.isNull())
+            throw sqlite::SQLError(error.toStdString());
         m_error.clear();
     } catch (const sqlite::SQLError& error) {
+        newest = nullptr;
         showError(error.details());
     }
     endRead();

@@ -20,6 +20,8 @@
 #include "sqlite/helpers/SQLiteQueryHelper.h"
 #include "sqlite/upload/RemoteKeys.h"
 
+using framework::Row;
+using framework::Rows;
 using mobileframework::Message;
 using namespace sqlite;
 
@@ -41,6 +43,26 @@ bool isOfAnotherPatient(Connection& backup)
            && !backup.execute("select 1 from User where id not in (0, ?)", {patient}).isEmpty();
 }
 
+/// A reading whose key the backup lacks (it was new, or its answer had not come) may have been sent and
+/// changed since, when its values no longer find it on the back end. The device still knows its key, by its
+/// day and time where that is one reading's in both files, so its restored values go as a change of it and
+/// not as a second reading.
+void takeKnownKeys(Connection& backup)
+{
+    if (backup.columnsOf(Glucose::staticType().name()).isEmpty())
+        return;
+    const QString lacksKey = "coalesce(id, 0) <= 0";
+    const QString alone = "(select count(*) from Glucose other where other.date = Glucose.date "
+                          "and other.time = Glucose.time) = 1";
+    for (const Row& row :
+         backup.execute("select rowid, date, time from Glucose where " + lacksKey + " and " + alone)) {
+        const Rows known = SQLiteManager::executeSQLStatement(
+            "select id from main.Glucose where date = ? and time = ?", {row["date"], row["time"]});
+        if (known.size() == 1 && known.first()["id"].toInt() > 0)
+            backup.execute("update Glucose set id = ? where rowid = ?", {known.first()["id"], row["rowid"]});
+    }
+}
+
 /// Gets the backup ready beside the local file. False when it is not one to restore.
 bool prepare(DatabaseCopy& copy)
 {
@@ -49,6 +71,7 @@ bool prepare(DatabaseCopy& copy)
         Connection& backup = copy.connection();
         if (!SyncronizeStructureManager::recognises(backup) || isOfAnotherPatient(backup))
             return false;
+        takeKnownKeys(backup);
         for (const auto type : {Glucose::staticType, GlucoseRate::staticType, InsulineRate::staticType})
             RemoteKeys::assumeSent(backup, type());
         return true;
