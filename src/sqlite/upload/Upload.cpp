@@ -30,6 +30,12 @@ int keyIn(const QVariant& answer)
     return isInteger ? static_cast<int>(number) : 0;
 }
 
+/// The back end's fault for a session key whose credentials it does not know.
+bool refusesCredentials(const amf::Fault& fault)
+{
+    return fault.faultCode == "401";
+}
+
 } // namespace
 
 Upload::Upload(const EntityType& type, int rowid, QObject* parent)
@@ -123,8 +129,10 @@ void Upload::onGetEntitiesResult(const ResultEvent& event)
         emit ended();
 }
 
-void Upload::onReadFailed(const FaultEvent&)
+void Upload::onReadFailed(const FaultEvent& event)
 {
+    if (refusesCredentials(event.fault))
+        emit credentialsRefused();
     emit ended();
 }
 
@@ -148,6 +156,8 @@ void Upload::onSaveEntityFault(const FaultEvent& event)
 {
     if (!event.fault.mayHaveArrived())
         errorOf([this] { RemoteKeys::noteNotStored(*m_entityToSync); });
+    if (refusesCredentials(event.fault))
+        emit credentialsRefused();
     CloudManager::onSaveEntityFault(event);
     emit ended();
 }
