@@ -149,12 +149,13 @@ private slots:
     {
         Patient app(true);
         app.changeBackEndSettings("unit = 0, minobjective = 0, maxobjective = 0, correctionfactor = 50, "
-                                  "lastprescriptiondate = '2025-06-20'");
+                                  "choinsulinratio = 12, lastprescriptiondate = '2025-06-20'");
         app.logInAgain();
 
         QCOMPARE(app->takeMessage(), qtTrId("loginmanager.settingschanged")
                                          + "\r\nUnit: mg/dl\r\nMinimum objective: 70 mg/dl\r\nMaximum "
-                                           "objective: 120 mg/dl\r\nCorrection factor: 50");
+                                           "objective: 120 mg/dl\r\nCarbohydrate/insulin ratio: 12 g per "
+                                           "unit\r\nCorrection factor: 50 mg/dl per unit");
         QCOMPARE(User::current()->unit(), 0);
         QCOMPARE(User::current()->correctionfactor(), 50);
 

@@ -134,9 +134,10 @@ QString settingsChanges(const User& earlier, const User& now)
     note(earlier.maxobjective() != now.maxobjective() || earlier.unit() != now.unit(), "config.maxobjective",
          Numbers::toDecimalText(now.maxobjective()) + ' ' + unit);
     note(earlier.choinsulinratio() != now.choinsulinratio(), "config.choinsulinratio",
-         Numbers::toDecimalText(now.choinsulinratio()));
-    note(earlier.correctionfactor() != now.correctionfactor(), "config.correctionfactor",
-         Numbers::toDecimalText(now.correctionfactor()));
+         Numbers::toDecimalText(now.choinsulinratio()) + ' ' + qtTrId("config.perunit").arg("g"));
+    note(earlier.correctionfactor() != now.correctionfactor() || earlier.unit() != now.unit(),
+         "config.correctionfactor",
+         Numbers::toDecimalText(now.correctionfactor()) + ' ' + qtTrId("config.perunit").arg(unit));
     return lines.join("\r\n");
 }
 
