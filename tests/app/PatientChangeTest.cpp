@@ -236,6 +236,24 @@ private slots:
         }
     }
 
+    void aReadingWhoseAnswerWasLostIsNotTakenForAnotherPatients()
+    {
+        Patient app;
+        app.rows("insert into Glucose (mobileentitystate, userid, date, time, value) values (2, 7, "
+                 "'2025-06-20', '11:00', 143)");
+        app.gateway.once("SaveEntity", "Glucose").dropBeforeStoring();
+        app.fireTimer("syncTimer");
+        QTRY_VERIFY(app.value("select id from Glucose").toInt() < 0);
+
+        // The same values, which a back end answers as another patient's.
+        app.gateway.execute(
+            "insert into glucose (userid, date, time, value) values (7, '2025-06-20', '11:00', 143)");
+        app.gateway.once("GetEntities", "Glucose").answerWithMember(0, "userid", 8);
+        app.fireTimer("syncTimer");
+        QTRY_COMPARE(app.gateway.value("select count(*) from glucose"), 2);
+        QTRY_COMPARE(app.value("select mobileentitystate from Glucose"), 1);
+    }
+
     void anotherPatientsLoginClosesTheFirstOnesEditorAndForgetsTheirMail()
     {
         TestApplication app;

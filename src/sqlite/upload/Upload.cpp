@@ -1,5 +1,6 @@
 #include "sqlite/upload/Upload.h"
 
+#include "framework/security/SessionManager.h"
 #include "sqlite/SQLiteManager.h"
 #include "sqlite/upload/RemoteKeys.h"
 
@@ -34,6 +35,19 @@ int keyIn(const QVariant& answer)
 bool refusesCredentials(const amf::Fault& fault)
 {
     return fault.faultCode == "401";
+}
+
+/// Those that name the session user, or nobody.
+Entities ownRecords(const EntityType& type, const Entities& records)
+{
+    const EntityField* owner = type.field(u"userid");
+    Entities own;
+    for (const EntityPtr& record : records) {
+        const int user = owner ? owner->value(*record).toInt() : 0;
+        if (user == 0 || user == SessionManager::userId())
+            own.append(record);
+    }
+    return own;
 }
 
 } // namespace
@@ -114,13 +128,15 @@ MobileEntityPtr Upload::noteAcceptance()
 void Upload::onGetEntitiesResult(const ResultEvent& event)
 {
     CloudManager::onGetEntitiesResult(event);
-    const EntityListPtr remote = entities();
-    if (!remote)
+    const EntityListPtr answer = entities();
+    if (!answer)
         return;
     setEntities(nullptr);
+    // A back end may answer another patient's records too. One of the same values is not this row.
+    const EntityList remote(ownRecords(m_type, answer->visible()));
 
     const QString error = SQLiteManager::transact([&] {
-        RemoteKeys::adopt(m_type, *remote, m_judged);
+        RemoteKeys::adopt(m_type, remote, m_judged);
         return QString();
     });
     if (error.isNull())

@@ -1,5 +1,5 @@
-#include "screenshots/Scene.h"
 #include "mobileframework/view/Message.h"
+#include "screenshots/Scene.h"
 #include "support/Picking.h"
 
 namespace screenshots {
