@@ -120,6 +120,8 @@ private slots:
         app.changeBackEndSettings("unit = 1 - unit, choinsulinratio = 20, correctionfactor = 25, "
                                   "minobjective = 0, maxobjective = 0");
         app.startHeldLogin();
+        QCOMPARE(User::current()->choinsulinratio(), 10);
+        QCOMPARE(User::current()->unit(), usesMmol ? 1 : 0);
 
         if (usesMmol) {
             app.open("meal");
