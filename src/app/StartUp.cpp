@@ -37,6 +37,7 @@
 #include "platform/NetworkInfo.h"
 #include "sqlite/SQLiteManager.h"
 #include "sqlite/parameters/Parameter.h"
+#include "sqlite/upload/UploadQueue.h"
 
 #include <QTimer>
 
@@ -116,6 +117,8 @@ void Halvena::configLoaded()
     initializeDataBase();
 
     uploadPendingReadings();
+    connect(sqlite::UploadQueue::instance(), &sqlite::UploadQueue::credentialsRefused, this,
+            &LoginManager::tellCredentialsRefused);
     connect(&Device::current().network(), &platform::NetworkInfo::networkChange, this, [this] {
         setStoredEndPoint();
         uploadPendingReadings();

@@ -2,7 +2,11 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace app {
+
+class User;
 
 /// The login, as far as its synchronisers know it.
 class SyncListener : public QObject {
@@ -11,6 +15,9 @@ public:
     using QObject::QObject;
 
     virtual void onSyncReady() = 0;
+    /// The record that holds the date markers of the login, and that a download stores with its marker. It
+    /// need not be the session user: the settings that doses are worked out from change only at the end.
+    virtual std::shared_ptr<User> markedUser() const = 0;
 };
 
 /// A download of the care team's data at login.

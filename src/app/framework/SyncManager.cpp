@@ -2,6 +2,7 @@
 
 #include "amf/Value.h"
 #include "app/model/User.h"
+#include "framework/security/SessionManager.h"
 #include "platform/Device.h"
 #include "sqlite/SQLiteManager.h"
 
@@ -39,13 +40,25 @@ bool spellsNotFinite(const QVariant& value)
     return text == "infinity" || (!std::isfinite(number) && (isNumber || std::isinf(number)));
 }
 
-/// The rows of an answer that are objects, each number in them that is not finite made null, as if it were
-/// missing.
+/// Whether a row names a user other than the session's. One that names none is taken for the session's; a
+/// user that cannot be read is nobody's for sure.
+bool isAnotherUsers(const QVariant& row)
+{
+    const QVariant user = amf::membersOf(row).value("userid");
+    if (user.isNull())
+        return false;
+    bool isNumber = false;
+    const qlonglong id = user.toString().trimmed().toLongLong(&isNumber);
+    return !isNumber || id != SessionManager::userId();
+}
+
+/// The rows of an answer that are objects and the session user's, each number in them that is not finite
+/// made null, as if it were missing.
 Rows downloadedRows(const QVariant& answer)
 {
     Rows rows;
     for (const QVariant& row : answer.toList()) {
-        if (!isObject(row))
+        if (!isObject(row) || isAnotherUsers(row))
             continue;
         Row& members = rows.emplaceBack(amf::membersOf(row));
         for (QVariant& value : members) {
@@ -122,7 +135,7 @@ void SyncManager::countAnswer(bool isStored)
 
 void SyncManager::writeMarker() const
 {
-    const auto user = User::current();
+    const auto user = m_loginManager->markedUser();
     const EntityField& marker = *User::staticType().field(m_dateField);
     const QVariant earlier = marker.value(*user);
     marker.write(*user, m_dateValue);

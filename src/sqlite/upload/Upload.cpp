@@ -1,5 +1,6 @@
 #include "sqlite/upload/Upload.h"
 
+#include "framework/security/SessionManager.h"
 #include "sqlite/SQLiteManager.h"
 #include "sqlite/upload/RemoteKeys.h"
 
@@ -28,6 +29,25 @@ int keyIn(const QVariant& answer)
     const bool isInteger =
         number == std::trunc(number) && std::abs(number) <= std::numeric_limits<int>::max();
     return isInteger ? static_cast<int>(number) : 0;
+}
+
+/// The back end's fault for a session key whose credentials it does not know.
+bool refusesCredentials(const amf::Fault& fault)
+{
+    return fault.faultCode == "401";
+}
+
+/// Those that name the session user, or nobody.
+Entities ownRecords(const EntityType& type, const Entities& records)
+{
+    const EntityField* owner = type.field(u"userid");
+    Entities own;
+    for (const EntityPtr& record : records) {
+        const int user = owner ? owner->value(*record).toInt() : 0;
+        if (user == 0 || user == SessionManager::userId())
+            own.append(record);
+    }
+    return own;
 }
 
 } // namespace
@@ -108,13 +128,15 @@ MobileEntityPtr Upload::noteAcceptance()
 void Upload::onGetEntitiesResult(const ResultEvent& event)
 {
     CloudManager::onGetEntitiesResult(event);
-    const EntityListPtr remote = entities();
-    if (!remote)
+    const EntityListPtr answer = entities();
+    if (!answer)
         return;
     setEntities(nullptr);
+    // A back end may answer another patient's records too. One of the same values is not this row.
+    const EntityList remote(ownRecords(m_type, answer->visible()));
 
     const QString error = SQLiteManager::transact([&] {
-        RemoteKeys::adopt(m_type, *remote, m_judged);
+        RemoteKeys::adopt(m_type, remote, m_judged);
         return QString();
     });
     if (error.isNull())
@@ -123,8 +145,10 @@ void Upload::onGetEntitiesResult(const ResultEvent& event)
         emit ended();
 }
 
-void Upload::onReadFailed(const FaultEvent&)
+void Upload::onReadFailed(const FaultEvent& event)
 {
+    if (refusesCredentials(event.fault))
+        emit credentialsRefused();
     emit ended();
 }
 
@@ -148,6 +172,8 @@ void Upload::onSaveEntityFault(const FaultEvent& event)
 {
     if (!event.fault.mayHaveArrived())
         errorOf([this] { RemoteKeys::noteNotStored(*m_entityToSync); });
+    if (refusesCredentials(event.fault))
+        emit credentialsRefused();
     CloudManager::onSaveEntityFault(event);
     emit ended();
 }

@@ -41,6 +41,9 @@ public:
 signals:
     /// Nothing is in flight any more.
     void ended();
+    /// The back end has refused the session's credentials, so the row cannot go until the patient signs in
+    /// again.
+    void credentialsRefused();
 
 protected:
     void onGetEntitiesResult(const framework::ResultEvent& event) override;

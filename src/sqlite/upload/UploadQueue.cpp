@@ -19,6 +19,7 @@ framework::CloudManager* UploadQueue::enqueue(const MobileEntityPtr& entity,
     if (!upload) {
         upload = new Upload(entity->type(), entity->rowid(), this);
         connect(upload, &Upload::ended, this, [this, upload] { finish(upload); });
+        connect(upload, &Upload::credentialsRefused, this, &UploadQueue::credentialsRefused);
     }
     if (!upload->isAwaited()) {
         m_queued.enqueue(upload);

@@ -41,6 +41,8 @@ public:
 
 signals:
     void held();
+    /// An upload was refused for the session's credentials.
+    void credentialsRefused();
 
 private:
     using RowKey = std::pair<const framework::EntityType*, int>;

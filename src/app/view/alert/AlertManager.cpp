@@ -147,15 +147,19 @@ QString AlertManager::questionOf(int id)
     return Strings::isEmpty(question) ? qtTrId("alertmanager.unknownquestion").arg(id) : question;
 }
 
-void AlertManager::cancelAll()
+std::function<void()> AlertManager::cancelAll()
 {
     if (!notifications())
-        return;
+        return [] {};
+    QStringList codes;
     for (const auto& row : SQLiteManager::executeSQLStatement("select distinct id from main.Alert")) {
         const int id = row.value("id").toInt();
-        notifications()->cancel(codeOf(id, false));
-        notifications()->cancel(codeOf(id, true));
+        codes << codeOf(id, false) << codeOf(id, true);
     }
+    return [codes] {
+        for (const QString& code : codes)
+            notifications()->cancel(code);
+    };
 }
 
 QStringList AlertManager::queries() const

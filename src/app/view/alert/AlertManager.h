@@ -31,8 +31,9 @@ public:
     static std::shared_ptr<Alert> getAlertById(int id);
     /// The alert's question; where the device lacks it, a line that names the alert by its number.
     static QString questionOf(int id);
-    /// Cancels the notifications of every stored alert, whose rows are about to go. May throw SQLError.
-    static void cancelAll();
+    /// Reads the notifications of every stored alert now, and gives what cancels them: their rows are about
+    /// to go, and the notifications must stay should that not hold. May throw SQLError.
+    static std::function<void()> cancelAll();
 
 protected:
     QStringList queries() const override;

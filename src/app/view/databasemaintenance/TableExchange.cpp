@@ -118,12 +118,21 @@ void TableExchange::download(Step next)
 
 void TableExchange::onDownloaded()
 {
-    m_download = entities();
-    const Entities& records = m_download->source();
+    const Entities& records = entities()->source();
     const auto isForeign = [this](const EntityPtr& record) { return &record->type() != &m_type; };
-    if (std::any_of(records.begin(), records.end(), isForeign))
+    if (std::any_of(records.begin(), records.end(), isForeign)) {
         emit failedRemotely();
-    else if (transact([this] { RemoteKeys::adopt(m_type, *m_download, m_judged); }))
+        return;
+    }
+    // A back end may answer another patient's rows as well: they are neither stored nor shown.
+    Entities own;
+    for (const EntityPtr& record : records) {
+        const int user = entityCast<OwnedEntity>(record)->userid();
+        if (user == 0 || user == SessionManager::userId())
+            own.append(record);
+    }
+    m_download = std::make_shared<EntityList>(own);
+    if (transact([this] { RemoteKeys::adopt(m_type, *m_download, m_judged); }))
         (this->*m_next)();
 }
 

@@ -15,6 +15,7 @@
 #include "app/model/UnansweredAlert.h"
 #include "app/model/User.h"
 #include "app/view/alert/AlertManager.h"
+#include "app/view/databasemaintenance/AutoSyncCloudManager.h"
 #include "app/view/login/LoginView.h"
 #include "app/view/login/RememberedLogin.h"
 #include "app/view/login/Syncronizer.h"
@@ -28,6 +29,7 @@
 #include "framework/datamanager/cloud/RemoteTypes.h"
 #include "framework/security/SessionManager.h"
 #include "framework/security/XOR.h"
+#include "framework/utils/Numbers.h"
 #include "framework/utils/Strings.h"
 #include "mobileframework/os/DetectSystem.h"
 #include "mobileframework/os/ScreenSize.h"
@@ -35,6 +37,7 @@
 #include "platform/Device.h"
 #include "platform/SecretBox.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/parameters/Parameter.h"
 
 #include <QTimer>
 
@@ -103,6 +106,41 @@ bool hasPendingReadings()
 }
 
 /// A call of the back end that got no answer at all, as opposed to the back end's own refusal.
+/// Whether the patient has been told that the back end refuses the credentials on the device, since the last
+/// login that completed.
+struct RefusalNotice : QObject {
+    using QObject::QObject;
+    bool isTold = false;
+};
+
+/// The earlier patient's mail: recipient, subject and text.
+constexpr const char* MAIL_PARAMETERS[] = {"emailview.to", "emailview.subject", "emailview.body"};
+
+/// Of the settings that doses are worked out from, those that differ, one to a line as "name: new value".
+QString settingsChanges(const User& earlier, const User& now)
+{
+    // Another patient's settings, or none at all, are no change to tell.
+    if (earlier.id() == 0 || earlier.id() != now.id())
+        return {};
+    const QString unit = now.getUnitDescription();
+    QStringList lines;
+    const auto note = [&](bool differs, const char* label, const QString& value) {
+        if (differs)
+            lines.append(qtTrId(label) + ": " + value);
+    };
+    note(earlier.unit() != now.unit(), "config.unit", unit);
+    note(earlier.minobjective() != now.minobjective() || earlier.unit() != now.unit(), "config.minobjective",
+         Numbers::toDecimalText(now.minobjective()) + ' ' + unit);
+    note(earlier.maxobjective() != now.maxobjective() || earlier.unit() != now.unit(), "config.maxobjective",
+         Numbers::toDecimalText(now.maxobjective()) + ' ' + unit);
+    note(earlier.choinsulinratio() != now.choinsulinratio(), "config.choinsulinratio",
+         Numbers::toDecimalText(now.choinsulinratio()) + ' ' + qtTrId("config.perunit").arg("g"));
+    note(earlier.correctionfactor() != now.correctionfactor() || earlier.unit() != now.unit(),
+         "config.correctionfactor",
+         Numbers::toDecimalText(now.correctionfactor()) + ' ' + qtTrId("config.perunit").arg(unit));
+    return lines.join("\r\n");
+}
+
 bool isUnanswered(const amf::Fault& fault)
 {
     return fault.isUnsent || fault.mayHaveArrived();
@@ -229,7 +267,6 @@ void LoginManager::onLoginAnswer(const ResultEvent& event)
         emit faultLogin();
         return;
     }
-    SessionManager::setUser(user);
     user->setUsername(m_username);
     user->setPassword(m_password);
     user->setName(unscramble(user->name()));
@@ -239,11 +276,31 @@ void LoginManager::onLoginAnswer(const ResultEvent& event)
     const QString foodDate = user->lastfooddate();
 
     bool isAnotherPatient = false;
-    if (!succeeded(SQLiteManager::transact([&] { return takeOver(user, isAnotherPatient); }))) {
+    std::function<void()> cancelNotifications;
+    if (!showingErrors([&] {
+            isAnotherPatient = isAnotherPatientThanStored(*user);
+            if (isAnotherPatient)
+                cancelNotifications = AlertManager::cancelAll();
+        })) {
         emit faultLogin();
         return;
     }
     if (isAnotherPatient) {
+        // An editor still open would store the earlier patient's record among the new one's.
+        Halvena::closeScreensWithRecords();
+    }
+    if (!succeeded(SQLiteManager::transact([&] { return takeOver(user); }))) {
+        emit faultLogin();
+        return;
+    }
+    m_answer = user;
+    // The synchronisers' calls carry the session key of these credentials. A patient known on the device
+    // keeps the settings made on it until a download stores the answer's.
+    showingErrors(UserManager::loadUser);
+    if (isAnotherPatient) {
+        // Their questions must not be asked of the new patient, nor answered in the new one's name.
+        cancelNotifications();
+        forgetMail();
         // Their lists are built again from the emptied tables.
         InsulineRateManager::dispose();
         GlucoseRateManager::dispose();
@@ -258,19 +315,21 @@ void LoginManager::onLoginAnswer(const ResultEvent& event)
 
 bool LoginManager::isAnotherPatientWhilePending(const User& user)
 {
-    const auto stored = SQLiteManager::getSingleEntity<User>();
-    return !stored->isAdded() && stored->id() != user.id() && hasPendingReadings();
+    return isAnotherPatientThanStored(user) && hasPendingReadings();
 }
 
-QString LoginManager::takeOver(const std::shared_ptr<User>& user, bool& isAnotherPatient) const
+bool LoginManager::isAnotherPatientThanStored(const User& user)
+{
+    const auto stored = SQLiteManager::getSingleEntity<User>();
+    return !stored->isAdded() && stored->id() != user.id();
+}
+
+QString LoginManager::takeOver(const std::shared_ptr<User>& user) const
 {
     const auto stored = SQLiteManager::getSingleEntity<User>();
     const bool isSamePatient = !stored->isAdded() && stored->id() == user->id();
-    isAnotherPatient = !stored->isAdded() && !isSamePatient;
     // All of the earlier patient's records are on the back end by now, and none of them is the new one's.
-    if (isAnotherPatient) {
-        // Their questions must not be asked of the new patient, nor answered in the new one's name.
-        AlertManager::cancelAll();
+    if (!stored->isAdded() && !isSamePatient) {
         for (const auto type : PATIENT_TABLES)
             SQLiteManager::executeSQLStatement("delete from main." + type().name());
     }
@@ -289,6 +348,14 @@ QString LoginManager::takeOver(const std::shared_ptr<User>& user, bool& isAnothe
     stored->setUsername(m_username);
     stored->setPassword(m_password);
     return SQLiteManager::saveEntity(stored);
+}
+
+void LoginManager::forgetMail()
+{
+    showingErrors([] {
+        for (const char* key : MAIL_PARAMETERS)
+            sqlite::Parameter::removeField(key);
+    });
 }
 
 void LoginManager::onLoginRefused()
@@ -311,14 +378,32 @@ void LoginManager::onSyncReady()
         complete();
 }
 
+void LoginManager::tellCredentialsRefused()
+{
+    // The run's first login tells of its own refusal, and uploads what waits once it has gone through.
+    auto* notice = platform::singleInstance<RefusalNotice>();
+    if (notice->isTold || Halvena::instance()->currentState() == Halvena::STATE_LOGIN)
+        return;
+    notice->isTold = true;
+    pushLoginScreen(Halvena::instance()->navigator());
+    Message::showKey("loginmanager.credentialsrefused", MESSAGE_TITLE);
+}
+
 void LoginManager::complete()
 {
+    platform::singleInstance<RefusalNotice>()->isTold = false;
     showingErrors(protectStoredPasswords);
+    const auto earlier = User::current();
     showingErrors(UserManager::loadUser);
+    if (const QString changes = settingsChanges(*earlier, *User::current()); !changes.isEmpty())
+        Message::show(qtTrId("loginmanager.settingschanged") + "\r\n" + changes, qtTrId(MESSAGE_TITLE));
     Halvena::loadAllData();
     Halvena::instance()->setCurrentState(mobileframework::ScreenSize::isTablet() ? Halvena::STATE_TABLET
                                                                                  : Halvena::STATE_PHONE);
     m_slotSwitcher.switchUserSlot();
+    // Readings saved while the back end refused the earlier credentials, or could not be reached, wait no
+    // longer than the login.
+    AutoSyncCloudManager::instance()->execute();
     emit sucessfullLogin();
 }
 

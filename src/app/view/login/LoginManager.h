@@ -31,6 +31,12 @@ public:
     /// message, and nothing starts.
     bool isServiceAvailable(const QString& username, const QString& password);
     void onSyncReady() override;
+    /// The answer's record, on the stored row, once the back end has let the patient in.
+    std::shared_ptr<User> markedUser() const override { return m_answer; }
+
+    /// Tells the patient, once until a login completes, that the back end no longer takes the credentials
+    /// kept on the device, and shows the login screen.
+    static void tellCredentialsRefused();
 
     /// How many attempts the back end has refused.
     int tryLoginCount() const { return m_tryLoginCount; }
@@ -50,9 +56,13 @@ private:
     /// Another patient than the stored one, while the stored one's readings wait to be sent. May throw
     /// SQLError.
     static bool isAnotherPatientWhilePending(const User& user);
+    /// Whether someone else than that patient has signed in on this device before. May throw SQLError.
+    static bool isAnotherPatientThanStored(const User& user);
     /// Joins the answer's record with the stored one; another patient's first removes the stored one's
     /// records. Gives the error text, or null; may throw SQLError.
-    QString takeOver(const std::shared_ptr<User>& user, bool& isAnotherPatient) const;
+    QString takeOver(const std::shared_ptr<User>& user) const;
+    /// Removes the earlier patient's recipient, subject and text of the mail to the doctor.
+    static void forgetMail();
     void complete();
     /// May throw SQLError.
     static void protectStoredPasswords();
@@ -65,6 +75,7 @@ private:
     QPointer<mobileframework::ViewNavigator> m_navigator;
     QString m_username;
     QString m_password;
+    std::shared_ptr<User> m_answer;
     int m_loginSyncCount = 0;
     int m_tryLoginCount = 0;
 };

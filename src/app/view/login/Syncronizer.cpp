@@ -7,9 +7,9 @@ using framework::Dates;
 
 namespace app {
 
-bool Syncronizer::isDue(const QString& dateField, const QString& dateValue)
+bool Syncronizer::isDue(const User& user, const QString& dateField, const QString& dateValue)
 {
-    const QDate downloaded = Dates::toDate(User::staticType().field(dateField)->value(*User::current()));
+    const QDate downloaded = Dates::toDate(User::staticType().field(dateField)->value(user));
     const QDate offered = Dates::toDate(dateValue);
     return !downloaded.isValid() || !offered.isValid() || Dates::isBiggerThen(downloaded, offered);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/ISyncronizerManager.h"
+#include "app/model/User.h"
 
 namespace app {
 
@@ -11,15 +12,15 @@ public:
     template <std::derived_from<ISyncronizerManager> T>
     static void syncronize(SyncListener* loginManager, const QString& dateField, const QString& dateValue)
     {
-        if (isDue(dateField, dateValue))
+        if (isDue(*loginManager->markedUser(), dateField, dateValue))
             (new T)->sync(loginManager, dateField, dateValue);
         else
             loginManager->onSyncReady();
     }
 
-    /// Whether the back end's date falls on a later day than the session user's marker of that name, or
-    /// either cannot be read.
-    static bool isDue(const QString& dateField, const QString& dateValue);
+    /// Whether the back end's date falls on a later day than the user's marker of that name, or either cannot
+    /// be read.
+    static bool isDue(const User& user, const QString& dateField, const QString& dateValue);
 };
 
 } // namespace app

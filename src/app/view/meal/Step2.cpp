@@ -1,5 +1,6 @@
 #include "app/view/meal/Step2.h"
 
+#include "app/model/Glucose.h"
 #include "mobileframework/view/Message.h"
 
 namespace app {
@@ -12,11 +13,23 @@ Step2::Step2(QQuickItem* parent)
 void Step2::componentComplete()
 {
     Step::componentComplete();
-    // New settings or a new food table change the totals also after the step has been left.
-    connect(m_calculator->calculatorCHManager(), &CalculatorCHManager::totalsChanged, this, [this] {
-        if (mealManager()->currentStep() > 2)
-            handOverTotals();
-    });
+    connect(m_calculator->calculatorCHManager(), &CalculatorCHManager::totalsChanged, this,
+            &Step2::onTotalsChanged);
+}
+
+void Step2::onTotalsChanged()
+{
+    if (mealManager()->currentStep() <= 2 || mealManager()->isSaving())
+        return;
+    // A new ratio changes the dose of the same foods, of which the end of the login tells.
+    if (m_calculator->calculatorCHManager()->totalCarbohydrates()
+        == mealManager()->reading()->carbohydrates()) {
+        handOverTotals();
+        return;
+    }
+    // A new food table changes the grams that the patient saw: they are to see the new ones before any save.
+    mealManager()->setCurrentStep(2);
+    mobileframework::Message::showKey("mealview.step2.foodschanged");
 }
 
 bool Step2::complete()

@@ -21,6 +21,8 @@ protected:
     bool complete() override;
 
 private:
+    /// Once the step has been left, the totals change with the ratio or with the food table.
+    void onTotalsChanged();
     void handOverTotals();
 
     CalculatorCH* m_calculator = nullptr;
