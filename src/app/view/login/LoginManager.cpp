@@ -105,7 +105,6 @@ bool hasPendingReadings()
                 .isEmpty();
 }
 
-/// A call of the back end that got no answer at all, as opposed to the back end's own refusal.
 /// Whether the patient has been told that the back end refuses the credentials on the device, since the last
 /// login that completed.
 struct RefusalNotice : QObject {
@@ -141,6 +140,7 @@ QString settingsChanges(const User& earlier, const User& now)
     return lines.join("\r\n");
 }
 
+/// A call of the back end that got no answer at all, as opposed to the back end's own refusal.
 bool isUnanswered(const amf::Fault& fault)
 {
     return fault.isUnsent || fault.mayHaveArrived();
