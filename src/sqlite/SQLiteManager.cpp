@@ -140,6 +140,8 @@ void writeRow(MobileEntity& entity, const SaveOptions& options)
         if (entity.isDeleted())
             requireChangedRow();
         retireRowid(entity.type().name(), entity.rowid());
+        if (RemoteKeys::isUploaded(entity.type()))
+            connection().renewIdentity();
     }
 }
 
@@ -163,6 +165,8 @@ void SQLiteManager::open(const QString& name, const QString& folder)
 {
     close();
     state().sqlConnection = std::make_unique<Connection>(Connection::fileOf(name, folder));
+    if (connection().identity() == 0)
+        connection().renewIdentity();
 }
 
 void SQLiteManager::close()
@@ -183,7 +187,18 @@ int SQLiteManager::generation()
 void SQLiteManager::shrink()
 {
     connection().execute("vacuum");
+    connection().renewIdentity();
     UploadQueue::instance()->abandonAll();
+}
+
+int SQLiteManager::identity()
+{
+    return connection().identity();
+}
+
+void SQLiteManager::renewIdentity()
+{
+    connection().renewIdentity();
 }
 
 void SQLiteManager::beginTransaction()
@@ -273,6 +288,7 @@ QString SQLiteManager::dropTableName(const QString& table)
         if (existTableName(table))
             retireRowid(table, highestRowid(table));
         connection().execute("drop table if exists " + table);
+        connection().renewIdentity();
     });
 }
 

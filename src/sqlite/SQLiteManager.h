@@ -36,8 +36,14 @@ public:
     static void close();
     /// Changes whenever the file is closed. A row id of another generation may be another row's by now.
     static int generation();
-    /// Compacts the file. Rows may get other row ids.
+    /// Compacts the file. Rows may get other row ids, and the file another identity.
     static void shrink();
+    /// The file's identity (Connection::identity()). It changes whenever a row id may come to name another
+    /// row: the file is compacted, a table dropped, a row of an uploaded table deleted.
+    static int identity();
+    /// For whoever deletes rows with a statement of its own: SQLite gives the id of a removed last row to the
+    /// next one, in this run or the next.
+    static void renewIdentity();
 
     /// A transaction must end before the event loop goes on, or it takes other writes with it.
     static void beginTransaction();

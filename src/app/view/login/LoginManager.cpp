@@ -273,6 +273,7 @@ QString LoginManager::takeOver(const std::shared_ptr<User>& user, bool& isAnothe
         AlertManager::cancelAll();
         for (const auto type : PATIENT_TABLES)
             SQLiteManager::executeSQLStatement("delete from main." + type().name());
+        SQLiteManager::renewIdentity();
     }
     user->setRowid(stored->rowid());
     user->setGlucosemeter(stored->glucosemeter());
