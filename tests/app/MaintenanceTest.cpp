@@ -497,7 +497,7 @@ private slots:
     {
         Maintenance app;
         QByteArray expected =
-            "Glucose readings\r\nDate;Time;;Glucose;Carbohydrates (g);Insulin units;Notes\r\n";
+            "Glucose readings\r\nDate;Time;;Glucose (mg/dl);Carbohydrates (g);Insulin units;Notes\r\n";
         app->tap("csv");
         QVERIFY(app->waitForPopup<mobileframework::WaitView>());
         QCOMPARE(app->takeMessage(), qtTrId("exportmanager.writefile.successful"));
@@ -513,6 +513,10 @@ private slots:
                     "2024-05-02;09:00;Before the meal;98;0;0;\"a \"\"b\"\"\nc\"\r\n";
         app.run("csv");
         QCOMPARE(contentOf(app.document(EXPORT)), expected);
+
+        User::current()->setUnit(1);
+        app.run("csv");
+        QCOMPARE(contentOf(app.document(EXPORT)), expected.replace("Glucose (mg/dl)", "Glucose (mmol/l)"));
 
         app.rows("alter table Glucose rename to Elsewhere");
         app->tap("csv");
