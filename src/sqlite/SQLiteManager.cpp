@@ -101,6 +101,22 @@ int unusedRowid(const EntityType& type)
     return retired > 0 && retired >= knownHighestRowid(type.name()) ? retired + 1 : 0;
 }
 
+/// SQLite gives a new row the id after the highest, in this run or the next: once the highest id that a row
+/// had is free, it may come to name another row.
+void renewIdentityIfFreed(const QString& table, int highest)
+{
+    if (highestRowid(table) < highest)
+        connection().renewIdentity();
+}
+
+/// Its row ids are retired, so that the rows stored later in the run do not take them.
+void dropRows(const QString& table)
+{
+    if (SQLiteManager::existTableName(table))
+        retireRowid(table, highestRowid(table));
+    connection().execute("drop table if exists " + table);
+}
+
 void noteEarlierState(const MobileEntityPtr& entity)
 {
     if (State& current = state(); current.externalTransationCalled)
@@ -141,7 +157,7 @@ void writeRow(MobileEntity& entity, const SaveOptions& options)
             requireChangedRow();
         retireRowid(entity.type().name(), entity.rowid());
         if (RemoteKeys::isUploaded(entity.type()))
-            connection().renewIdentity();
+            renewIdentityIfFreed(entity.type().name(), entity.rowid());
     }
 }
 
@@ -285,10 +301,10 @@ QString SQLiteManager::createTable(const EntityType& type)
 QString SQLiteManager::dropTableName(const QString& table)
 {
     return errorOf([&] {
-        if (existTableName(table))
-            retireRowid(table, highestRowid(table));
-        connection().execute("drop table if exists " + table);
-        connection().renewIdentity();
+        const bool hadRows = existTableName(table) && highestRowid(table) > 0;
+        dropRows(table);
+        if (hadRows)
+            connection().renewIdentity();
     });
 }
 
@@ -301,9 +317,12 @@ QString SQLiteManager::recreateTable(const EntityType& type)
 QString SQLiteManager::replaceTable(const EntityType& type, const Entities& records, bool entityStateMode)
 {
     return transact([&] {
-        if (QString error = recreateTable(type); !error.isNull())
+        if (QString error = errorOf([&] { dropRows(type.name()); }); !error.isNull())
             return error;
-        int lastRowid = RemoteKeys::isUploaded(type) ? state().retiredRowids.value(type.name().toLower()) : 0;
+        if (QString error = createTable(type); !error.isNull())
+            return error;
+        const int retired = state().retiredRowids.value(type.name().toLower());
+        int lastRowid = RemoteKeys::isUploaded(type) ? retired : 0;
         for (const EntityPtr& record : records) {
             const auto entity = std::static_pointer_cast<MobileEntity>(record);
             noteEarlierState(entity);
@@ -312,6 +331,9 @@ QString SQLiteManager::replaceTable(const EntityType& type, const Entities& reco
             insertRow(*entity, {.entityStateMode = entityStateMode}, rowid);
             entity->markAsUnchanged();
         }
+        // Uploaded rows keep their ids or take new ones above those of the old table.
+        if (RemoteKeys::isUploaded(type))
+            renewIdentityIfFreed(type.name(), retired);
         return QString();
     });
 }

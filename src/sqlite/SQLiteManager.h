@@ -38,8 +38,9 @@ public:
     static int generation();
     /// Compacts the file. Rows may get other row ids, and the file another identity.
     static void shrink();
-    /// The file's identity (Connection::identity()). It changes whenever a row id may come to name another
-    /// row: the file is compacted, a table dropped, a row of an uploaded table deleted.
+    /// The file's identity (Connection::identity()), kept for the rows that are uploaded. It changes whenever
+    /// the id of such a row may come to name another row: the file is compacted, a table's rows are dropped,
+    /// the row of a table's highest id is removed.
     static int identity();
     /// For whoever deletes rows with a statement of its own: SQLite gives the id of a removed last row to the
     /// next one, in this run or the next.

@@ -354,19 +354,18 @@ private slots:
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("remoteAfter");
-        QTest::newRow("this diary") << "this diary"
-                                    << "70 150";
-        QTest::newRow("another device's diary") << "another device"
-                                                << "70 90 150";
-        QTest::newRow("a backup without identity") << "no identity"
-                                                   << "70 90 150";
-        QTest::newRow("the repeated hour") << "repeated hour"
-                                           << "70 90 150";
-        QTest::newRow("deleted and typed again") << "typed again"
-                                                 << "70 140 150";
+        QTest::newRow("this diary") << QString("this diary") << QString("70 150");
+        QTest::newRow("this diary, synchronised since") << QString("synchronised") << QString("70 150");
+        QTest::newRow("this diary, started again since") << QString("restarted") << QString("70 150");
+        QTest::newRow("this diary, another reading deleted") << QString("other deleted") << QString("70 150");
+        QTest::newRow("another device's diary") << QString("another device") << QString("70 90 150");
+        QTest::newRow("a backup without identity") << QString("no identity") << QString("70 90 150");
+        QTest::newRow("the repeated hour") << QString("repeated hour") << QString("70 90 150");
+        QTest::newRow("deleted and typed again") << QString("typed again") << QString("70 140 150");
     }
 
-    /// A reading that was new at the backup, 150 at 08:00, was sent and then changed to 90 or replaced.
+    /// A reading that was new at the backup, 150 at 08:00, was sent and then changed to 90, or deleted and
+    /// another typed in its place.
     void aRestoredReadingTakesOnlyTheKeyOfItsOwnRow()
     {
         QFETCH(QString, road);
@@ -385,11 +384,17 @@ private slots:
         QVERIFY(uploadPending());
         QCOMPARE(app.remote(), "70 150");
 
-        if (road == "typed again") {
+        // As the diary deletes a reading.
+        const auto remove = [](int value) {
             const auto reading = sqlite::SQLiteManager::getSingleEntity<Glucose>(
-                "select rowid, * from main.Glucose where value = 150");
+                QString("select rowid, * from main.Glucose where value = %1").arg(value));
             QVERIFY(reading->markAsDeleted());
             QCOMPARE(sqlite::SQLiteManager::saveEntity(reading), QString());
+        };
+        if (road == "other deleted")
+            remove(70);
+        if (road == "typed again") {
+            remove(150);
             type(140, "08:00");
         } else {
             if (road == "repeated hour")
@@ -398,6 +403,13 @@ private slots:
                      {road == "repeated hour" ? 160 : 90});
         }
         QVERIFY(uploadPending());
+        if (road == "synchronised")
+            QVERIFY(app.synchronise());
+        if (road == "restarted") {
+            app.restart();
+            app.waitForMenus();
+            app.open("databaseMaintenance");
+        }
         if (road == "another device")
             app.editDocument(BACKUP, "pragma user_version = 1");
         if (road == "no identity")
