@@ -254,32 +254,38 @@ private slots:
     void theDiaryFollowsTheDate_data()
     {
         QTest::addColumn<QDate>("pickedEnd");
+        QTest::addColumn<QDateTime>("later");
         QTest::addColumn<QString>("shownEnd");
         QTest::addColumn<QString>("listedAfter");
-        QTest::newRow("left as today") << QDate() << "01-04-2024"
-                                       << "140 1";
-        QTest::newRow("picked as today") << QDate(2024, 3, 31) << "01-04-2024"
-                                         << "140 1";
-        QTest::newRow("an earlier day") << QDate(2024, 3, 30) << "30-03-2024"
+        // Past midnight, and past the end of the month, with the diary still open.
+        const QDateTime nextDay({2024, 4, 1}, {0, 3});
+        QTest::newRow("left as today") << QDate() << nextDay << "01-04-2024"
+                                       << "140 2 1";
+        QTest::newRow("picked as today") << QDate(2024, 3, 31) << nextDay << "01-04-2024"
+                                         << "140 2 1";
+        QTest::newRow("an earlier day") << QDate(2024, 3, 30) << nextDay << "30-03-2024"
                                         << "1";
+        QTest::newRow("back a day with a journey")
+            << QDate() << QDateTime({2024, 3, 30}, {22, 0}) << "31-03-2024"
+            << "2 140 1";
     }
     void theDiaryFollowsTheDate()
     {
         QFETCH(QDate, pickedEnd);
+        QFETCH(QDateTime, later);
         Diary app;
         Clock::set({{2024, 3, 31}, {23, 58}});
         store("2024-03-30 08:00", 1);
+        store("2024-03-31 23:50", 2);
         app.openDiary();
         if (pickedEnd.isValid()) {
             pickDate(*app, "endDate", pickedEnd);
             app.waitForList();
         }
-        QCOMPARE(app.listed(), "1");
 
-        // Past midnight, and past the end of the month, with the diary still open.
-        Clock::set({{2024, 4, 1}, {0, 3}});
+        Clock::set(later);
         app.beginReading("140");
-        QCOMPARE(app->text("date"), "01-04-2024");
+        QCOMPARE(app->text("date"), later.date().toString("dd-MM-yyyy"));
         app.save();
         QTEST(app->text("endDate"), "shownEnd");
         QTEST(app.listed(), "listedAfter");

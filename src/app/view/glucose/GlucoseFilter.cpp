@@ -45,7 +45,8 @@ void GlucoseFilter::setQuerying(bool querying)
 void GlucoseFilter::followToday()
 {
     const QDate today = platform::Clock::today();
-    if (m_endDate != m_endSetOn || m_endDate == today)
+    // Back a day, with a journey west, the end stays: it holds the readings of the day that was left.
+    if (m_endDate != m_endSetOn || today <= m_endDate)
         return;
     m_endDate = m_endSetOn = today;
     if (m_dtEndDate)

@@ -28,7 +28,7 @@ public:
 
     /// Takes the dates of the two inputs and announces them, or tells the patient that they are no range.
     void dispatchFilterChanged();
-    /// Moves an end that stands for today to the date of now, without announcing it. The screen calls it
+    /// Moves an end that stands for today on to the date of now, without announcing it. The screen calls it
     /// before it reads the dates.
     void followToday();
 
