@@ -5,6 +5,7 @@
 #include "sqlite/MobileEntity.h"
 #include "sqlite/helpers/EntityStructure.h"
 
+#include <QRandomGenerator>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
@@ -171,6 +172,16 @@ QStringList Connection::columnsOf(const QString& table)
     for (const framework::Row& column : execute("select name from pragma_table_info(?)", {table}))
         names.append(column["name"].toString().toLower());
     return names;
+}
+
+int Connection::identity()
+{
+    return execute("pragma user_version").first().first().toInt();
+}
+
+void Connection::renewIdentity()
+{
+    execute(QString("pragma user_version = %1").arg(QRandomGenerator::system()->bounded(1, INT_MAX)));
 }
 
 int Connection::lastInsertRowId() const

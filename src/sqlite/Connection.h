@@ -35,6 +35,12 @@ public:
     /// In lower case; none when there is no such table.
     QStringList columnsOf(const QString& table);
 
+    /// The identity of the file's row ids, kept in its header and so in every copy of it: a copy of the
+    /// same identity names each row by the row id that it has in this file. 0 for a file that has none.
+    int identity();
+    /// Gives the file a new identity, for when a row id may come to name another row.
+    void renewIdentity();
+
     int lastInsertRowId() const;
     /// The rows that the last insert, update or delete changed.
     int changes() const;

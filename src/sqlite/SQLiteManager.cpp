@@ -101,6 +101,22 @@ int unusedRowid(const EntityType& type)
     return retired > 0 && retired >= knownHighestRowid(type.name()) ? retired + 1 : 0;
 }
 
+/// SQLite gives a new row the id after the highest, in this run or the next: once the highest id that a row
+/// had is free, it may come to name another row.
+void renewIdentityIfFreed(const QString& table, int highest)
+{
+    if (highestRowid(table) < highest)
+        connection().renewIdentity();
+}
+
+/// Its row ids are retired, so that the rows stored later in the run do not take them.
+void dropRows(const QString& table)
+{
+    if (SQLiteManager::existTableName(table))
+        retireRowid(table, highestRowid(table));
+    connection().execute("drop table if exists " + table);
+}
+
 void noteEarlierState(const MobileEntityPtr& entity)
 {
     if (State& current = state(); current.externalTransationCalled)
@@ -140,6 +156,8 @@ void writeRow(MobileEntity& entity, const SaveOptions& options)
         if (entity.isDeleted())
             requireChangedRow();
         retireRowid(entity.type().name(), entity.rowid());
+        if (RemoteKeys::isUploaded(entity.type()))
+            renewIdentityIfFreed(entity.type().name(), entity.rowid());
     }
 }
 
@@ -163,6 +181,8 @@ void SQLiteManager::open(const QString& name, const QString& folder)
 {
     close();
     state().sqlConnection = std::make_unique<Connection>(Connection::fileOf(name, folder));
+    if (connection().identity() == 0)
+        connection().renewIdentity();
 }
 
 void SQLiteManager::close()
@@ -183,7 +203,18 @@ int SQLiteManager::generation()
 void SQLiteManager::shrink()
 {
     connection().execute("vacuum");
+    connection().renewIdentity();
     UploadQueue::instance()->abandonAll();
+}
+
+int SQLiteManager::identity()
+{
+    return connection().identity();
+}
+
+void SQLiteManager::renewIdentity()
+{
+    connection().renewIdentity();
 }
 
 void SQLiteManager::beginTransaction()
@@ -270,9 +301,10 @@ QString SQLiteManager::createTable(const EntityType& type)
 QString SQLiteManager::dropTableName(const QString& table)
 {
     return errorOf([&] {
-        if (existTableName(table))
-            retireRowid(table, highestRowid(table));
-        connection().execute("drop table if exists " + table);
+        const bool hadRows = existTableName(table) && highestRowid(table) > 0;
+        dropRows(table);
+        if (hadRows)
+            connection().renewIdentity();
     });
 }
 
@@ -285,9 +317,12 @@ QString SQLiteManager::recreateTable(const EntityType& type)
 QString SQLiteManager::replaceTable(const EntityType& type, const Entities& records, bool entityStateMode)
 {
     return transact([&] {
-        if (QString error = recreateTable(type); !error.isNull())
+        if (QString error = errorOf([&] { dropRows(type.name()); }); !error.isNull())
             return error;
-        int lastRowid = RemoteKeys::isUploaded(type) ? state().retiredRowids.value(type.name().toLower()) : 0;
+        if (QString error = createTable(type); !error.isNull())
+            return error;
+        const int retired = state().retiredRowids.value(type.name().toLower());
+        int lastRowid = RemoteKeys::isUploaded(type) ? retired : 0;
         for (const EntityPtr& record : records) {
             const auto entity = std::static_pointer_cast<MobileEntity>(record);
             noteEarlierState(entity);
@@ -296,6 +331,9 @@ QString SQLiteManager::replaceTable(const EntityType& type, const Entities& reco
             insertRow(*entity, {.entityStateMode = entityStateMode}, rowid);
             entity->markAsUnchanged();
         }
+        // Uploaded rows keep their ids or take new ones above those of the old table.
+        if (RemoteKeys::isUploaded(type))
+            renewIdentityIfFreed(type.name(), retired);
         return QString();
     });
 }

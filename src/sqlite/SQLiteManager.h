@@ -36,8 +36,15 @@ public:
     static void close();
     /// Changes whenever the file is closed. A row id of another generation may be another row's by now.
     static int generation();
-    /// Compacts the file. Rows may get other row ids.
+    /// Compacts the file. Rows may get other row ids, and the file another identity.
     static void shrink();
+    /// The file's identity (Connection::identity()), kept for the rows that are uploaded. It changes whenever
+    /// the id of such a row may come to name another row: the file is compacted, a table's rows are dropped,
+    /// the row of a table's highest id is removed.
+    static int identity();
+    /// For whoever deletes rows with a statement of its own: SQLite gives the id of a removed last row to the
+    /// next one, in this run or the next.
+    static void renewIdentity();
 
     /// A transaction must end before the event loop goes on, or it takes other writes with it.
     static void beginTransaction();

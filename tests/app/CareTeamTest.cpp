@@ -473,14 +473,14 @@ private slots:
                  QStringList(
                      {head + "Insulin: Glargine\nDose (units): 10.0\nDose (units): 18.5\nTime: \nTime: 22:00",
                       head + "Insulin: Detemir\nDose (units): 4.0\nTime: 07:00\nNotes: Trial"}));
-        QCOMPARE(readList(app, "bolusInsulin"),
-                 {head
-                  + "Insulin: Lispro\nScale: 10\nTime: 07:30\nAction time: 4.0\nCorrection factor: 40.0\n"
-                    "Carbs per unit (g): 12.5\nNotes: Before eating"});
+        QCOMPARE(readList(app, "bolusInsulin"), {head
+                                                 + "Insulin: Lispro\nScale (units): 10\nTime: 07:30\nAction "
+                                                   "time (hours): 4.0\nCorrection factor: 40.0\n"
+                                                   "Carbs per insulin unit (g): 12.5\nNotes: Before eating"});
 
         // This caption has an apostrophe, and goes into the query.
         app::LocaleManager::changeLanguage("it_IT");
-        QVERIFY(readList(app, "pills").first().contains("Ora d'assunzione: 08:00\nOra d'assunzione: 20:00"));
+        QVERIFY(readList(app, "pills").first().contains("Ora d’assunzione: 08:00\nOra d’assunzione: 20:00"));
     }
 
     void aDownloadWithoutALoginShowsAtTheNextOpening()

@@ -155,7 +155,6 @@ private slots:
     {
         Diary app;
         app.openDiary();
-        QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.empty"));
         app->tap("add");
         QCOMPARE(app->text("date") + ' ' + app->text("time"), "15-03-2024 14:05");
         app->tap("save");
@@ -203,6 +202,23 @@ private slots:
         QCOMPARE(app.gateway.count("SaveEntity", "Glucose"), 2);
     }
 
+    void anEmptyDiarySaysWhereItsReadingsComeFromUntilTheyHaveCome()
+    {
+        Diary app;
+        app.openDiary();
+        QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.notsynchronised"));
+        app->pressBack();
+
+        QVERIFY(app.synchronise());
+        app.openDiary();
+        QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.empty"));
+        app->pressBack();
+        app.restart();
+        app.waitForMenus();
+        app.openDiary();
+        QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.empty"));
+    }
+
     void theFilterChoosesTheDays()
     {
         Diary app;
@@ -233,6 +249,47 @@ private slots:
         QVERIFY(!app->find("querying"));
         QCOMPARE(app.listed(), "1");
         QCOMPARE(changes.size(), 2);
+    }
+
+    void theDiaryFollowsTheDate_data()
+    {
+        QTest::addColumn<QDate>("pickedEnd");
+        QTest::addColumn<QDateTime>("later");
+        QTest::addColumn<QString>("shownEnd");
+        QTest::addColumn<QString>("listedAfter");
+        // Past midnight, and past the end of the month, with the diary still open.
+        const QDateTime nextDay({2024, 4, 1}, {0, 3});
+        QTest::newRow("left as today") << QDate() << nextDay << "01-04-2024"
+                                       << "140 2 1";
+        QTest::newRow("picked as today") << QDate(2024, 3, 31) << nextDay << "01-04-2024"
+                                         << "140 2 1";
+        QTest::newRow("an earlier day") << QDate(2024, 3, 30) << nextDay << "30-03-2024"
+                                        << "1";
+        QTest::newRow("back a day with a journey")
+            << QDate() << QDateTime({2024, 3, 30}, {22, 0}) << "31-03-2024"
+            << "2 140 1";
+    }
+    void theDiaryFollowsTheDate()
+    {
+        QFETCH(QDate, pickedEnd);
+        QFETCH(QDateTime, later);
+        Diary app;
+        Clock::set({{2024, 3, 31}, {23, 58}});
+        store("2024-03-30 08:00", 1);
+        store("2024-03-31 23:50", 2);
+        app.openDiary();
+        if (pickedEnd.isValid()) {
+            pickDate(*app, "endDate", pickedEnd);
+            app.waitForList();
+        }
+
+        Clock::set(later);
+        app.beginReading("140");
+        QCOMPARE(app->text("date"), later.date().toString("dd-MM-yyyy"));
+        app.save();
+        QTEST(app->text("endDate"), "shownEnd");
+        QTEST(app.listed(), "listedAfter");
+        QCOMPARE(app->text("startDate"), "01-03-2024");
     }
 
     void rowsFollowTheSettingsAndTheBands()

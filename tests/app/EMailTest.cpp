@@ -17,7 +17,7 @@ namespace {
 constexpr char DOCTOR[] = "doctor@example.org";
 constexpr char TABLE_TOP[] =
     R"(<html><body><table border="1"><tr><th colspan="7">Glucose readings</th></tr>)"
-    "<tr><td>Date</td><td>Time</td><td></td><td>Glucose</td><td>Carbohydrates (g)</td>"
+    "<tr><td>Date</td><td>Time</td><td></td><td>Glucose (mg/dl)</td><td>Carbohydrates (g)</td>"
     "<td>Insulin units</td><td>Notes</td></tr>";
 constexpr char TABLE_BOTTOM[] = "<tr><td></td></tr></table></body></html>";
 

@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(app.value("select count(*) from Glucose"), 0);
         QVERIFY(!app.device->notifications().scheduled().contains(question));
         app.open("glucose");
-        QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.empty"));
+        QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.notsynchronised"));
         QCOMPARE(app.gateway.value("select group_concat(userid) from glucose"), 7);
     }
 

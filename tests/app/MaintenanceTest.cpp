@@ -194,6 +194,18 @@ private slots:
             QFile::remove(file);
             app.editDocument(BACKUP, script);
         };
+        // The readings' table with its rows, made again from a changed definition.
+        const auto redefineReadings = [&](const QString& from, const QString& to) {
+            QString definition = Connection(file)
+                                     .execute("select sql from sqlite_master where name = 'Glucose'")
+                                     .first()["sql"]
+                                     .toString();
+            const qsizetype at = definition.lastIndexOf(from);
+            QVERIFY(at > 0);
+            app.editDocument(BACKUP, "alter table Glucose rename to Made; "
+                                         + definition.replace(at, from.size(), to)
+                                         + "; insert into Glucose select * from Made; drop table Made");
+        };
         const std::pair<const char*, std::function<void()>> damages[] = {
             {"missing", [&] { QFile::remove(file); }},
             {"empty", [&] { write(file, {}); }},
@@ -226,6 +238,17 @@ private slots:
                                           "alter table Glucose add column notes text not null default ''");
              }},
             {"a column more", [&] { app.editDocument(BACKUP, "alter table Glucose add column mood text"); }},
+            {"a moment that replaces on conflict",
+             [&] { redefineReadings(")", ", unique (date, time) on conflict replace)"); }},
+            {"a check", [&] { redefineReadings("value real", "value real check (value < 600)"); }},
+            {"a default", [&] { redefineReadings("value real", "value real default 100"); }},
+            {"a unique index",
+             [&] { app.editDocument(BACKUP, "create unique index IX_moment on Glucose (date, time)"); }},
+            {"an index made unique",
+             [&] {
+                 app.editDocument(BACKUP, "drop index IX_Glucose_mobileentitystate; create unique index "
+                                          "IX_Glucose_mobileentitystate on Glucose (mobileentitystate)");
+             }},
             {"another patient", [&] { app.editDocument(BACKUP, "update User set id = id + 1"); }},
         };
         for (const auto& [name, damage] : damages) {
@@ -243,6 +266,8 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::newRow("older") << "drop table Injection; alter table User drop column usekeyboard";
+        QTest::newRow("upgraded by an earlier start")
+            << "alter table User drop column usekeyboard; alter table User add column usekeyboard integer";
         QTest::newRow("earlier password") << "update User set password = 'forgotten'";
         // What a password that another device has protected opens to.
         QTest::newRow("other device") << "update User set password = null";
@@ -323,6 +348,77 @@ private slots:
         QVERIFY(fully ? app.synchronise() : uploadPending());
         QCOMPARE(app.remote(), "120");
         QCOMPARE(local("cast(value as int) || ' ' || mobileentitystate"), fully ? "120 0" : "120 1");
+    }
+
+    void aRestoredReadingTakesOnlyTheKeyOfItsOwnRow_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("remoteAfter");
+        QTest::newRow("this diary") << QString("this diary") << QString("70 150");
+        QTest::newRow("this diary, synchronised since") << QString("synchronised") << QString("70 150");
+        QTest::newRow("this diary, started again since") << QString("restarted") << QString("70 150");
+        QTest::newRow("this diary, another reading deleted") << QString("other deleted") << QString("70 150");
+        QTest::newRow("another device's diary") << QString("another device") << QString("70 90 150");
+        QTest::newRow("a backup without identity") << QString("no identity") << QString("70 90 150");
+        QTest::newRow("the repeated hour") << QString("repeated hour") << QString("70 90 150");
+        QTest::newRow("deleted and typed again") << QString("typed again") << QString("70 140 150");
+    }
+
+    /// A reading that was new at the backup, 150 at 08:00, was sent and then changed to 90, or deleted and
+    /// another typed in its place.
+    void aRestoredReadingTakesOnlyTheKeyOfItsOwnRow()
+    {
+        QFETCH(QString, road);
+        Maintenance app;
+        const auto type = [](double value, const QString& time) {
+            TestApplication::rows("insert into Glucose (mobileentitystate, id, userid, date, time, value) "
+                                  "values (2, 0, ?, '2024-05-03', ?, ?)",
+                                  {TestGateway::PATIENT_ID, time, value});
+        };
+        // A row removed before the backup leaves a gap in the row ids, which the copy must keep.
+        type(60, "07:00");
+        type(70, "07:30");
+        app.rows("delete from Glucose where value = 60");
+        type(150, "08:00");
+        QVERIFY(app.backsUp());
+        QVERIFY(uploadPending());
+        QCOMPARE(app.remote(), "70 150");
+
+        // As the diary deletes a reading.
+        const auto remove = [](int value) {
+            const auto reading = sqlite::SQLiteManager::getSingleEntity<Glucose>(
+                QString("select rowid, * from main.Glucose where value = %1").arg(value));
+            QVERIFY(reading->markAsDeleted());
+            QCOMPARE(sqlite::SQLiteManager::saveEntity(reading), QString());
+        };
+        if (road == "other deleted")
+            remove(70);
+        if (road == "typed again") {
+            remove(150);
+            type(140, "08:00");
+        } else {
+            if (road == "repeated hour")
+                type(90, "08:00");
+            app.rows("update Glucose set value = ?, mobileentitystate = 3 where value = 150",
+                     {road == "repeated hour" ? 160 : 90});
+        }
+        QVERIFY(uploadPending());
+        if (road == "synchronised")
+            QVERIFY(app.synchronise());
+        if (road == "restarted") {
+            app.restart();
+            app.waitForMenus();
+            app.open("databaseMaintenance");
+        }
+        if (road == "another device")
+            app.editDocument(BACKUP, "pragma user_version = 1");
+        if (road == "no identity")
+            app.editDocument(BACKUP, "pragma user_version = 0");
+
+        QVERIFY(app.restores());
+        QVERIFY(uploadPending());
+        QTEST(app.remote(), "remoteAfter");
+        QCOMPARE(app.value("select count(*) from Glucose where mobileentitystate > 1"), 0);
     }
 
     void nothingOfTheOldFileIsSavedIntoTheRestoredOne()
@@ -413,7 +509,7 @@ private slots:
     {
         Maintenance app;
         QByteArray expected =
-            "Glucose readings\r\nDate;Time;;Glucose;Carbohydrates (g);Insulin units;Notes\r\n";
+            "Glucose readings\r\nDate;Time;;Glucose (mg/dl);Carbohydrates (g);Insulin units;Notes\r\n";
         app->tap("csv");
         QVERIFY(app->waitForPopup<mobileframework::WaitView>());
         QCOMPARE(app->takeMessage(), qtTrId("exportmanager.writefile.successful"));
@@ -429,6 +525,10 @@ private slots:
                     "2024-05-02;09:00;Before the meal;98;0;0;\"a \"\"b\"\"\nc\"\r\n";
         app.run("csv");
         QCOMPARE(contentOf(app.document(EXPORT)), expected);
+
+        User::current()->setUnit(1);
+        app.run("csv");
+        QCOMPARE(contentOf(app.document(EXPORT)), expected.replace("Glucose (mg/dl)", "Glucose (mmol/l)"));
 
         app.rows("alter table Glucose rename to Elsewhere");
         app->tap("csv");

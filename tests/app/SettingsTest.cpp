@@ -317,7 +317,7 @@ private slots:
         app.rows("insert into food (name, unitid, carbohydrates) values ('Toast', 6, 12.5), ('Rice', 0, 28)");
         restart(app);
         openSetting(app, "foodTable");
-        QTRY_COMPARE(rowTexts(app), QStringList({"Name: Rice|28", "Name: Toast\nUnit: slice|12.5"}));
+        QTRY_COMPARE(rowTexts(app), QStringList({"Name: Rice|28", "Name: Toast\nMeasure: slice|12.5"}));
 
         openSetting(app, "languages");
         app->tap("es_ES");

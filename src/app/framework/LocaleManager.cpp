@@ -19,8 +19,11 @@ struct Offered {
 
 // A device in Portuguese starts in the first, European Portuguese.
 constexpr Offered LANGUAGES[] = {
-    {"pt_PT", "Português"}, {"pt_BR", "Brasileiro"}, {"es_ES", "Español"},
-    {"it_IT", "Italiano"},  {"en_US", "English"},
+    {"pt_PT", "Português (Portugal)"},
+    {"pt_BR", "Português (Brasil)"},
+    {"es_ES", "Español"},
+    {"it_IT", "Italiano"},
+    {"en_US", "English"},
 };
 
 void apply(const QString& code)

@@ -2,7 +2,7 @@ import QtQuick
 import Halvena.Controls
 import Halvena.App
 
-// A food of a calculator: its name over its unit and quantity, and the grams in one unit.
+// A food of a calculator: its name over its measure and quantity, and the grams in one measure.
 IconItemRenderer {
     required property var entity
     required property CalculatorCH calculator

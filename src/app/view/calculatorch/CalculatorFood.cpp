@@ -1,7 +1,6 @@
 #include "app/view/calculatorch/CalculatorFood.h"
 
 #include "app/view/calculatorch/Dose.h"
-#include "framework/utils/Numbers.h"
 #include "framework/utils/Strings.h"
 
 using framework::Strings;
@@ -38,7 +37,7 @@ QString CalculatorFood::label() const
 
 QString CalculatorFood::amountText() const
 {
-    return framework::Numbers::toDecimalText(carbohydrates());
+    return Dose::gramsText(carbohydrates());
 }
 
 QString CalculatorFood::portionText() const

@@ -12,6 +12,7 @@ class CalculatorFood : public app::Food {
     QML_ANONYMOUS
     /// Name, unit (where it has one) and quantity, joined by "\r".
     Q_PROPERTY(QString label READ label NOTIFY changed)
+    /// The carbohydrates of one measure, as "14 g": on a phone the list has no caption to say so.
     Q_PROPERTY(QString amountText READ amountText CONSTANT)
     /// "2 × 14 g".
     Q_PROPERTY(QString portionText READ portionText NOTIFY changed)

@@ -44,21 +44,20 @@ bool isOfAnotherPatient(Connection& backup)
 }
 
 /// A reading whose key the backup lacks (it was new, or its answer had not come) may have been sent and
-/// changed since, when its values no longer find it on the back end. The device still knows its key, by its
-/// day and time where that is one reading's in both files, so its restored values go as a change of it and
-/// not as a second reading.
+/// changed since, when its values no longer find it on the back end. Where the backup was made of this diary
+/// and no row id has changed hands since, the device's row of the same id is that reading, and its key lets
+/// the restored values go as a change of it and not as a second reading. No other reading takes a key: one of
+/// another device, or another reading of the same day and time, would have the care team's values replaced.
 void takeKnownKeys(Connection& backup)
 {
-    if (backup.columnsOf(Glucose::staticType().name()).isEmpty())
+    const int identity = SQLiteManager::identity();
+    if (identity == 0 || backup.identity() != identity
+        || backup.columnsOf(Glucose::staticType().name()).isEmpty())
         return;
-    const QString lacksKey = "coalesce(id, 0) <= 0";
-    const QString alone = "(select count(*) from Glucose other where other.date = Glucose.date "
-                          "and other.time = Glucose.time) = 1";
-    for (const Row& row :
-         backup.execute("select rowid, date, time from Glucose where " + lacksKey + " and " + alone)) {
-        const Rows known = SQLiteManager::executeSQLStatement(
-            "select id from main.Glucose where date = ? and time = ?", {row["date"], row["time"]});
-        if (known.size() == 1 && known.first()["id"].toInt() > 0)
+    for (const Row& row : backup.execute("select rowid from Glucose where coalesce(id, 0) <= 0")) {
+        const Rows known =
+            SQLiteManager::executeSQLStatement("select id from main.Glucose where rowid = ?", {row["rowid"]});
+        if (!known.isEmpty() && known.first()["id"].toInt() > 0)
             backup.execute("update Glucose set id = ? where rowid = ?", {known.first()["id"], row["rowid"]});
     }
 }
@@ -74,6 +73,8 @@ bool prepare(DatabaseCopy& copy)
         takeKnownKeys(backup);
         for (const auto type : {Glucose::staticType, GlucoseRate::staticType, InsulineRate::staticType})
             RemoteKeys::assumeSent(backup, type());
+        // Readings typed after the restore take the ids of rows that the device had since.
+        backup.renewIdentity();
         return true;
     } catch (const SQLError&) {
         return false;

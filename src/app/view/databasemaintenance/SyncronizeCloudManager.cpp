@@ -1,10 +1,12 @@
 #include "app/view/databasemaintenance/SyncronizeCloudManager.h"
 
 #include "app/Halvena.h"
+#include "app/framework/Errors.h"
 #include "app/model/Glucose.h"
 #include "app/model/GlucoseRate.h"
 #include "app/model/InsulineRate.h"
 #include "app/view/databasemaintenance/TableExchange.h"
+#include "app/view/glucose/GlucoseManager.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
 #include "framework/security/SessionManager.h"
@@ -84,6 +86,7 @@ void SyncronizeCloudManager::replaceTables()
         failLocally(error);
         return;
     }
+    showingErrors(GlucoseManager::noteSynchronised);
     InsulineRateManager::dispose();
     GlucoseRateManager::dispose();
     Halvena::loadAllData();

@@ -18,7 +18,10 @@
 #include "sqlite/Connection.h"
 #include "sqlite/SQLiteManager.h"
 #include "sqlite/helpers/EntityStructure.h"
+#include "sqlite/helpers/SQLiteQueryHelper.h"
 #include "sqlite/parameters/Parameter.h"
+
+#include <QRegularExpression>
 
 using sqlite::Parameter;
 using sqlite::SQLiteManager;
@@ -73,6 +76,77 @@ bool isAsMade(const framework::EntityType& type, const framework::Rows& columns)
     });
 }
 
+/// A statement in a normal form: lower case, one blank between words, and none beside a bracket or a comma.
+QString normalised(const QString& sql)
+{
+    static const QRegularExpression blankBesideSign(R"( ?([(),]) ?)");
+    return sql.toLower().simplified().replace(blankBesideSign, R"(\1)");
+}
+
+/// The parts of a list between commas that stand outside brackets and quotes.
+QStringList partsOf(const QString& list)
+{
+    QStringList parts{QString()};
+    int depth = 0;
+    QChar quote;
+    for (const QChar c : list) {
+        if (!quote.isNull())
+            quote = c == quote ? QChar() : quote;
+        else if (c == '\'' || c == '"' || c == '`' || c == '[')
+            quote = c == '[' ? QChar(']') : c;
+        else
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c == ',' && depth == 0 && quote.isNull())
+            parts.append(QString());
+        else
+            parts.last().append(c);
+    }
+    return parts;
+}
+
+/// Whether the table is defined as syncronize() defines it, of this build or an older one: by its columns
+/// alone, each as it is created or as a new field is added, with no constraint of its own. A unique moment
+/// that replaces on conflict would have a later reading take an earlier one's place in silence.
+bool isDefinedAsMade(const framework::EntityType& type, const QString& sql)
+{
+    const QString head = "create table " + type.name().toLower() + '(';
+    const QString statement = normalised(sql);
+    if (!statement.startsWith(head) || !statement.endsWith(')'))
+        return false;
+    QSet<QString> made;
+    for (const sqlite::SQLiteField& field : sqlite::EntityStructure::getFields(type)) {
+        made.insert(normalised(field.getFieldStatement()));
+        if (field.isNewField && !field.defaultValue.isNull())
+            made.insert(normalised(field.getFieldStatement() + " default "
+                                   + sqlite::SQLiteQueryHelper::getLiteral(field.defaultValue)));
+    }
+    const QStringList parts = partsOf(statement.sliced(head.size()).chopped(1));
+    return std::all_of(parts.begin(), parts.end(), [&](const QString& part) { return made.contains(part); });
+}
+
+/// Whether each index of the application's tables is one that syncronize() makes. A unique one would refuse
+/// a second reading of the same minute.
+bool hasIndexesAsMade(sqlite::Connection& database)
+{
+    QSet<QString> tables;
+    QSet<QString> made;
+    for (const auto type : TABLES) {
+        tables.insert(type().name().toLower());
+        for (const sqlite::SQLiteField& field : sqlite::EntityStructure::getFields(type())) {
+            if (field.haveIndex)
+                made.insert(
+                    normalised(QString("create index IX_%1_%2 on %1(%2)").arg(type().name(), field.name)));
+        }
+    }
+    for (const framework::Row& index :
+         database.execute("select tbl_name, sql from sqlite_master where type = 'index'")) {
+        if (tables.contains(index["tbl_name"].toString().toLower())
+            && !made.contains(normalised(index["sql"].toString())))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void SyncronizeStructureManager::syncronize(bool force)
@@ -96,6 +170,8 @@ bool SyncronizeStructureManager::recognises(sqlite::Connection& database)
     // A trigger would act at every later save; a view can stand in a table's place, and takes no rows.
     if (!database.execute("select 1 from sqlite_master where type in ('trigger', 'view')").isEmpty())
         return false;
+    if (!hasIndexesAsMade(database))
+        return false;
     bool hasTables = false;
     for (const auto type : TABLES) {
         const framework::Rows columns = database.execute(
@@ -103,7 +179,10 @@ bool SyncronizeStructureManager::recognises(sqlite::Connection& database)
         if (columns.isEmpty())
             continue;
         hasTables = true;
-        if (!isAsMade(type(), columns))
+        const framework::Rows definition = database.execute(
+            "select sql from sqlite_master where type = 'table' and name = ?", {type().name()});
+        if (!isAsMade(type(), columns) || definition.size() != 1
+            || !isDefinedAsMade(type(), definition.first()["sql"].toString()))
             return false;
     }
     return hasTables;

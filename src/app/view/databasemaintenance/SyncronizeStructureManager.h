@@ -14,8 +14,8 @@ public:
     /// anything else.
     static void syncronize(bool force = false);
     /// Whether a database is one of this application, of this build or an older one: it has some of the
-    /// tables, each with the columns and types that syncronize() makes, less those that it would add, and no
-    /// trigger or view. Throws SQLError.
+    /// tables, each defined as syncronize() defines it, less the columns that it would add, with no index but
+    /// those that it makes, and no trigger or view. Throws SQLError.
     static bool recognises(sqlite::Connection& database);
 };
 

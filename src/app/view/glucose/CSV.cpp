@@ -1,6 +1,7 @@
 #include "app/view/glucose/CSV.h"
 
 #include "app/model/Glucose.h"
+#include "app/model/User.h"
 #include "framework/utils/CSV.h"
 #include "framework/utils/Numbers.h"
 
@@ -11,12 +12,14 @@ namespace app {
 QList<QStringList> CSV::getRecords(const framework::EntityList& readings)
 {
     QList<QStringList> records;
-    records.append({qtTrId("glucoseview.list.itemrenderer.date"),
-                    qtTrId("glucoseview.list.itemrenderer.time"), QString(),
-                    qtTrId("glucoseview.list.itemrenderer.value"),
-                    qtTrId("glucoseview.list.itemrenderer.carbohydrates"),
-                    qtTrId("glucoseview.list.itemrenderer.insulineunits"),
-                    qtTrId("glucoseview.list.itemrenderer.notes")});
+    records.append(
+        {qtTrId("glucoseview.list.itemrenderer.date"), qtTrId("glucoseview.list.itemrenderer.time"),
+         QString(),
+         // A reading's value means nothing without the unit in which it was typed.
+         qtTrId("glucoseview.list.itemrenderer.value") + " (" + User::current()->getUnitDescription() + ')',
+         qtTrId("glucoseview.list.itemrenderer.carbohydrates"),
+         qtTrId("glucoseview.list.itemrenderer.insulineunits"),
+         qtTrId("glucoseview.list.itemrenderer.notes")});
 
     const QString afterMeal = qtTrId("glucoseview.list.itemrenderer.postprandial");
     const QString beforeMeal = qtTrId("glucoseview.list.itemrenderer.beforeprandial");

@@ -4,7 +4,8 @@
 
 namespace app {
 
-/// The readings as they are exported: a record of seven captions, then one for each reading, in list order.
+/// The readings as they are exported: a record of seven captions, the glucose's with the patient's unit, then
+/// one for each reading, in list order.
 class CSV {
 public:
     static QList<QStringList> getRecords(const framework::EntityList& readings);

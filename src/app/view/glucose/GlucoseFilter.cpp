@@ -12,6 +12,7 @@ namespace app {
 GlucoseFilter::GlucoseFilter(QQuickItem* parent)
     : Slot(parent)
     , m_endDate(platform::Clock::today())
+    , m_endSetOn(m_endDate)
 {
     m_startDate = Dates::getStartDay(m_endDate);
 }
@@ -41,10 +42,23 @@ void GlucoseFilter::setQuerying(bool querying)
         emit queryingChanged();
 }
 
+void GlucoseFilter::followToday()
+{
+    const QDate today = platform::Clock::today();
+    // Back a day, with a journey west, the end stays: it holds the readings of the day that was left.
+    if (m_endDate != m_endSetOn || today <= m_endDate)
+        return;
+    m_endDate = m_endSetOn = today;
+    if (m_dtEndDate)
+        m_dtEndDate->setDate(today);
+    emit datesChanged();
+}
+
 void GlucoseFilter::dispatchFilterChanged()
 {
     m_startDate = m_dtStartDate->date();
     m_endDate = m_dtEndDate->date();
+    m_endSetOn = platform::Clock::today();
     emit datesChanged();
     if (Dates::isBiggerOrEqualThen(m_startDate, m_endDate))
         emit filterChanged({m_startDate, m_endDate});

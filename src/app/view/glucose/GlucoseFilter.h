@@ -6,7 +6,8 @@
 namespace app {
 
 /// The bar in which the patient chooses the days that a screen shows: at first, this month up to today. It
-/// queries nothing itself.
+/// queries nothing itself. An end that was today when it was set stays today as the date moves on, past
+/// midnight or with a journey, so that a reading saved then is among those shown.
 class GlucoseFilter : public mobileframework::Slot {
     Q_OBJECT
     QML_NAMED_ELEMENT(GlucoseFilterBase)
@@ -27,6 +28,9 @@ public:
 
     /// Takes the dates of the two inputs and announces them, or tells the patient that they are no range.
     void dispatchFilterChanged();
+    /// Moves an end that stands for today on to the date of now, without announcing it. The screen calls it
+    /// before it reads the dates.
+    void followToday();
 
 signals:
     /// After every pick that leaves a valid pair, also the same one; never on opening.
@@ -42,6 +46,8 @@ private:
 
     QDate m_startDate;
     QDate m_endDate;
+    /// The day that was today when the end was set.
+    QDate m_endSetOn;
     bool m_querying = false;
     mobileframework::DateInput* m_dtStartDate = nullptr;
     mobileframework::DateInput* m_dtEndDate = nullptr;

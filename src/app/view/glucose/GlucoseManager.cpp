@@ -1,16 +1,21 @@
 #include "app/view/glucose/GlucoseManager.h"
 
 #include "app/model/Glucose.h"
+#include "framework/security/SessionManager.h"
 #include "framework/utils/Dates.h"
 #include "framework/utils/Times.h"
 #include "platform/Clock.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/parameters/Parameter.h"
 
 using framework::Dates;
 using sqlite::SQLiteManager;
 
 namespace app {
 namespace {
+
+/// The patient whose readings a full synchronisation brought last.
+constexpr char SYNCHRONISED_KEY[] = "synchronisedpatient";
 
 QString fromLast10Minutes()
 {
@@ -56,6 +61,17 @@ void GlucoseManager::onGetEntitiesError(const sqlite::EntitiesEvent& event)
 {
     MobileManager::onGetEntitiesError(event);
     emit queryFinished();
+}
+
+bool GlucoseManager::isSynchronised()
+{
+    const int patient = framework::SessionManager::userId();
+    return patient != 0 && sqlite::Parameter::getValue(SYNCHRONISED_KEY) == QString::number(patient);
+}
+
+void GlucoseManager::noteSynchronised()
+{
+    sqlite::Parameter::setValue(SYNCHRONISED_KEY, framework::SessionManager::userId());
 }
 
 } // namespace app

@@ -23,6 +23,10 @@ public:
     void loadFromLast10Minutes();
     /// The reading that loadFromLast10Minutes() would take now, or none. Throws SQLError.
     static std::shared_ptr<Glucose> findFromLast10Minutes();
+    /// Whether the signed-in patient's readings have come to this device with a full synchronisation. Until
+    /// then an empty diary says nothing of the patient's history.
+    static bool isSynchronised();
+    static void noteSynchronised();
 
 signals:
     /// From within loadByDates().

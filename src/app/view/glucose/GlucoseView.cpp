@@ -1,6 +1,7 @@
 #include "app/view/glucose/GlucoseView.h"
 
 #include "app/events/GlucoseMeterEvent.h"
+#include "app/framework/Errors.h"
 #include "app/view/glucose/GlucoseEditView.h"
 
 namespace app {
@@ -37,6 +38,11 @@ void GlucoseView::viewActivate()
     }
     const auto returned = navigator()->poppedViewReturnedObject().value<EditData>();
     m_edited = returned.manager == m_glucoseManager ? returned.entity : nullptr;
+    m_glucoseFilter->followToday();
+    bool synchronised = true;
+    showingErrors([&] { synchronised = GlucoseManager::isSynchronised(); });
+    if (std::exchange(m_synchronised, synchronised) != synchronised)
+        emit synchronisedChanged();
     m_glucoseManager->loadByDates(m_glucoseFilter->startDate(), m_glucoseFilter->endDate());
 }
 

@@ -30,7 +30,7 @@ GlucoseView {
         // Until the first answer, nobody knows that there is nothing to show.
         visible: view.manager.entities !== null
         model: view.manager.entities
-        emptyText: qsTrId("glucoseview.list.empty")
+        emptyText: view.synchronised ? qsTrId("glucoseview.list.empty") : qsTrId("glucoseview.list.notsynchronised")
         delegate: GlucoseDropItemRenderer {
             // The delegate reaches the ids around it, which this linter does not follow into a delegate.
             outerDocument: view // qmllint disable unqualified

@@ -332,6 +332,7 @@ QString LoginManager::takeOver(const std::shared_ptr<User>& user) const
     if (!stored->isAdded() && !isSamePatient) {
         for (const auto type : PATIENT_TABLES)
             SQLiteManager::executeSQLStatement("delete from main." + type().name());
+        SQLiteManager::renewIdentity();
     }
     user->setRowid(stored->rowid());
     user->setGlucosemeter(stored->glucosemeter());
