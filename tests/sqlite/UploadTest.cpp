@@ -230,6 +230,23 @@ private slots:
         QCOMPARE(local(), "6.5:101:1");
     }
 
+    void anAnswerGivenTwiceGivesNoOtherReadingItsKey()
+    {
+        gateway().once("SaveEntity").answerTwice();
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        // Its upload goes on the connection where the copy of the first answer waits.
+        const auto next = add(6.5);
+        QTRY_COMPARE(m_finished, 2);
+        QCOMPARE(next->id(), 0);
+
+        next->setValue(333);
+        save(next);
+        QTRY_COMPARE(m_finished, 3);
+        QCOMPARE(remote(), "5.5:101,333.0:102");
+        QCOMPARE(local(), "5.5:101:1,333.0:102:1");
+    }
+
     void aSearchAnsweredWithoutAListIsTriedAgainLater()
     {
         gateway().once("SaveEntity").dropAfterStoring();

@@ -81,6 +81,13 @@ void TestGateway::Rule::dropAfterStoring()
     };
 }
 
+void TestGateway::Rule::answerTwice()
+{
+    m_action = [](TestGateway& gateway, const Call& call, const Responder& responder) {
+        sendTwice(call, gateway.run(call), responder);
+    };
+}
+
 void TestGateway::Rule::answerNumberAsText()
 {
     answerChanged(numberAsText);
@@ -231,6 +238,12 @@ void TestGateway::release()
 void TestGateway::release(int index)
 {
     m_held.takeAt(index)();
+}
+
+void TestGateway::releaseNewestFirst()
+{
+    while (!m_held.isEmpty())
+        release(heldCount() - 1);
 }
 
 void TestGateway::serve(const Call& call, const Responder& responder)
