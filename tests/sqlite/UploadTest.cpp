@@ -247,6 +247,25 @@ private slots:
         QCOMPARE(local(), "5.5:101:1,333.0:102:1");
     }
 
+    void aKeyThatAnotherRowHoldsIsNotTaken()
+    {
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        gateway().once("SaveEntity").answer(101);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "The back end answered the key 101 for a row of Glucose that another row holds");
+        const auto next = add(6.5);
+        QTRY_COMPARE(m_finished, 2);
+        QCOMPARE(next->id(), 0);
+        QVERIFY(local().endsWith(QString(":%1:2").arg(RemoteKeys::provisionalKeyOf(*next))));
+
+        next->setValue(333);
+        save(next);
+        QTRY_COMPARE(m_finished, 3);
+        QCOMPARE(remote(), "5.5:101,333.0:102");
+        QCOMPARE(local(), "5.5:101:1,333.0:102:1");
+    }
+
     void aSearchAnsweredWithoutAListIsTriedAgainLater()
     {
         gateway().once("SaveEntity").dropAfterStoring();

@@ -45,6 +45,12 @@ int searchKeyOf(const MobileEntity& row)
     return key == 0 && row.mobileentitystate() == Entity::UNCHANGED ? RemoteKeys::provisionalKeyOf(row) : key;
 }
 
+bool isKeyOfAnotherRow(const MobileEntity& row, int key)
+{
+    return SQLiteManager::existRecord(row.type(),
+                                      QString("id = %1 and rowid <> %2").arg(key).arg(row.rowid()));
+}
+
 } // namespace
 
 bool RemoteKeys::isUploaded(const EntityType& type)
@@ -119,12 +125,19 @@ MobileEntityPtr RemoteKeys::accept(const MobileEntity& sent, int answeredKey, bo
     if (!row)
         return {};
 
-    const bool isAsSent = haveSameValues(*row, sent);
+    // A key that another row holds is no answer to this one: it stays pending under its provisional key, to
+    // be found again as after a lost answer.
+    const bool isKeyTaken = answeredKey > 0 && keyOf(*row) <= 0 && isKeyOfAnotherRow(*row, answeredKey);
+    if (isKeyTaken) {
+        qWarning("The back end answered the key %d for a row of %s that another row holds", answeredKey,
+                 qPrintable(row->type().name()));
+    }
+    const bool isAcceptedAsSent = haveSameValues(*row, sent) && !isKeyTaken;
     if (keyOf(*row) <= 0)
-        setKey(*row, answeredKey > 0                    ? answeredKey
-                     : isAsSent && !keepsProvisionalKey ? 0
-                                                        : provisionalKeyOf(sent));
-    if (isAsSent)
+        setKey(*row, answeredKey > 0 && !isKeyTaken             ? answeredKey
+                     : isAcceptedAsSent && !keepsProvisionalKey ? 0
+                                                                : provisionalKeyOf(sent));
+    if (isAcceptedAsSent)
         row->setMobileentitystate(Entity::UNCHANGED);
     SQLiteManager::executeSQLStatement("update " + row->type().name()
                                            + " set mobileentitystate = ?, id = ? where rowid = ?",

@@ -36,7 +36,9 @@ public:
     /// Makes a copy of a row ready to be sent: an owner where it has none, and added or modified by its key.
     static void prepareForSending(MobileEntity& copy);
     /// Notes in its row that the back end has accepted a copy, under a key if the answer gave one. A row that
-    /// was changed meanwhile stays pending; one that is gone is left alone. Gives the row as it is then.
+    /// was changed meanwhile stays pending; one that is gone is left alone. A key that another row of the
+    /// table holds is never taken: the row stays pending under its provisional key, as after a lost answer,
+    /// and the case is logged. Gives the row as it is then.
     static MobileEntityPtr noteAcceptance(const MobileEntity& sent, int answeredKey = 0);
     /// The same for a copy that a batch took, whose answer gives no keys: the row keeps the copy's
     /// provisional key, so that it is looked for there before it is sent again should the download that gives
