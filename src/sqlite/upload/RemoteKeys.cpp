@@ -175,7 +175,8 @@ QSet<int> RemoteKeys::provisionalRows(const EntityType& type)
     return rowids;
 }
 
-void RemoteKeys::adopt(const EntityType& type, const EntityList& remote, const QSet<int>& judged)
+void RemoteKeys::adopt(const EntityType& type, const EntityList& remote, const QSet<int>& judged,
+                       const QSet<int>& leftAlone)
 {
     const QString lacksKey = "id < 0 or (id = 0 and mobileentitystate = 1)";
     const auto rows =
@@ -194,6 +195,8 @@ void RemoteKeys::adopt(const EntityType& type, const EntityList& remote, const Q
     }
 
     for (const MobileEntityPtr& row : rows->as<MobileEntity>()) {
+        if (leftAlone.contains(row->rowid()))
+            continue;
         const int key = freeKeys.take(searchKeyOf(*row));
         if (key != 0 || (!row->isSincronized() && judged.contains(row->rowid())))
             storeKey(*row, key);

@@ -56,9 +56,10 @@ public:
     static QSet<int> provisionalRows(const framework::EntityType& type);
     /// Gives the rows that lack their key that of their record among all of the user's remote records. A
     /// pending row that has no record there is new to the back end after all, if it is one of `judged`, the
-    /// provisional rows of when the download was asked for: one sent since may have been stored after that.
+    /// provisional rows whose sending had ended when the download was asked for: one sent since may have
+    /// been stored after that. The rows of `leftAlone`, whose sending is under way, are not touched.
     static void adopt(const framework::EntityType& type, const framework::EntityList& remote,
-                      const QSet<int>& judged);
+                      const QSet<int>& judged, const QSet<int>& leftAlone = {});
     /// For an earlier copy of the database, whose new rows may have reached the back end since it was made:
     /// gives them their provisional keys, so that they are looked for there before they are sent.
     static void assumeSent(Connection& copy, const framework::EntityType& type);

@@ -63,8 +63,7 @@ bool Upload::send()
         return false;
 
     if (RemoteKeys::keyOf(*row) < 0) {
-        m_judged = RemoteKeys::provisionalRows(m_type);
-        getEntities(userFilter());
+        emit keysWanted();
         return true;
     }
     // Before it goes, and it does not go unless that is written: a row that cannot take its key would not
@@ -74,6 +73,8 @@ bool Upload::send()
     m_entityToSync = row;
     m_joinedSinceSent = false;
     setEntity(row);
+    m_isSending = true;
+    emit sendingBegins();
     save();
     return true;
 }
@@ -105,31 +106,9 @@ MobileEntityPtr Upload::noteAcceptance()
     return row;
 }
 
-void Upload::onGetEntitiesResult(const ResultEvent& event)
-{
-    CloudManager::onGetEntitiesResult(event);
-    const EntityListPtr remote = entities();
-    if (!remote)
-        return;
-    setEntities(nullptr);
-
-    const QString error = SQLiteManager::transact([&] {
-        RemoteKeys::adopt(m_type, *remote, m_judged);
-        return QString();
-    });
-    if (error.isNull())
-        start();
-    else
-        emit ended();
-}
-
-void Upload::onReadFailed(const FaultEvent&)
-{
-    emit ended();
-}
-
 void Upload::onSaveEntityResult(const ResultEvent& event)
 {
+    m_isSending = false;
     bool isNoted = false;
     if (!isRefusal(event.result)) {
         m_unnotedKey = keyIn(event.result);
@@ -146,6 +125,7 @@ void Upload::onSaveEntityResult(const ResultEvent& event)
 
 void Upload::onSaveEntityFault(const FaultEvent& event)
 {
+    m_isSending = false;
     if (!event.fault.mayHaveArrived())
         errorOf([this] { RemoteKeys::noteNotStored(*m_entityToSync); });
     CloudManager::onSaveEntityFault(event);
