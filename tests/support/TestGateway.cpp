@@ -64,7 +64,7 @@ void TestGateway::Rule::holdBeforeStoring()
 void TestGateway::Rule::holdAfterStoring()
 {
     m_action = [](TestGateway& gateway, const Call& call, const Responder& responder) {
-        gateway.m_held.append(std::bind(&send, call, gateway.run(call), responder));
+        gateway.holdAnswer(call, gateway.run(call), responder);
     };
 }
 
@@ -238,6 +238,11 @@ void TestGateway::release()
 void TestGateway::release(int index)
 {
     m_held.takeAt(index)();
+}
+
+void TestGateway::holdAnswer(const Call& call, const amf::Answer& answer, const Responder& responder)
+{
+    m_held.append(std::bind(&send, call, answer, responder));
 }
 
 void TestGateway::releaseNewestFirst()

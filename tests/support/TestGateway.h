@@ -123,6 +123,11 @@ public:
     /// Lets all held calls go on, newest first: held downloads answer in the reverse order of their calls.
     void releaseNewestFirst();
 
+protected:
+    /// Keeps the answer among the held calls until release(), for a gateway that picks its own calls to hold
+    /// and answers them in an order of its choosing.
+    void holdAnswer(const amf::Call& call, const amf::Answer& answer, const gateway::Responder& responder);
+
 private:
     void serve(const amf::Call& call, const gateway::Responder& responder) override;
     void writeConfigFile() const;
