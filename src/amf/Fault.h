@@ -23,6 +23,8 @@ struct Fault {
     {
         return !isUnsent && (faultCode == SEND_FAILED || faultCode == TIMED_OUT || faultCode == UNREADABLE);
     }
+    /// The back end's answer to a session key whose credentials it does not know.
+    bool refusesCredentials() const { return faultCode == "401"; }
 };
 
 } // namespace amf

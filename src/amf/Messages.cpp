@@ -31,10 +31,13 @@ Fault toFault(const QVariantMap& members)
     return {text("faultCode", "code"), text("faultString", "description"), text("faultDetail", "details")};
 }
 
-Answer answerIn(const Envelope& envelope)
+Answer answerIn(const Envelope& envelope, const QString& messageId)
 {
     for (const auto& [target, response, value] : envelope.bodies) {
         const QString className = classNameOf(value);
+        const QString correlationId = membersOf(value).value("correlationId").toString();
+        if (!messageId.isEmpty() && !correlationId.isEmpty() && correlationId != messageId)
+            return Fault{Fault::UNREADABLE, "The answer is to another call", correlationId};
         if (target.endsWith(ON_STATUS) || className == ERROR_MESSAGE)
             return toFault(membersOf(value));
         if (target.endsWith(ON_RESULT))
@@ -88,9 +91,9 @@ QByteArray encodeAnswer(const Call& call, const Answer& answer)
     return Envelope{Envelope::Version::Amf3, {{call.response + ON_RESULT, "null", message}}}.encode();
 }
 
-Answer decodeAnswer(QByteArrayView bytes)
+Answer decodeAnswer(QByteArrayView bytes, const QString& messageId)
 try {
-    return answerIn(Envelope::decode(bytes));
+    return answerIn(Envelope::decode(bytes), messageId);
 } catch (const DecodeError& error) {
     return Fault{Fault::UNREADABLE, "The answer cannot be read", error.what()};
 }

@@ -28,7 +28,9 @@ QByteArray encodeCall(const Call& call);
 std::optional<Call> decodeCall(QByteArrayView bytes);
 
 QByteArray encodeAnswer(const Call& call, const Answer& answer);
-/// Bytes that are no answer give the fault Fault::UNREADABLE.
-Answer decodeAnswer(QByteArrayView bytes);
+/// Bytes that are no answer give the fault Fault::UNREADABLE, and so does an answer whose correlation id
+/// names another call than `messageId`: a copy of an earlier answer, left on a kept-alive connection, is no
+/// answer to the call that read it. An answer without a correlation id is taken as it stands.
+Answer decodeAnswer(QByteArrayView bytes, const QString& messageId = {});
 
 } // namespace amf

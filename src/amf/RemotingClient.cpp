@@ -24,16 +24,16 @@ Token RemotingClient::call(const QString& source, const QString& operation, cons
     Token token = std::make_shared<QVariantMap>();
     auto* exchange = new Exchange(m_endPoint, request, m_requestTimeout, this);
     connect(exchange, &Exchange::answered, this,
-            [this, token](const QByteArray& body) { deliver(token, body); });
+            [this, token, messageId](const QByteArray& body) { deliver(token, body, messageId); });
     connect(exchange, &Exchange::failed, this,
             [this, token](const Fault& reason) { emit fault(token, reason); });
     platform::singleInstance<ConnectionPool>()->enqueue(exchange);
     return token;
 }
 
-void RemotingClient::deliver(const Token& token, const QByteArray& body)
+void RemotingClient::deliver(const Token& token, const QByteArray& body, const QString& messageId)
 {
-    const Answer answer = decodeAnswer(body);
+    const Answer answer = decodeAnswer(body, messageId);
     if (const auto* reason = std::get_if<Fault>(&answer))
         emit fault(token, *reason);
     else

@@ -17,7 +17,8 @@ using Token = std::shared_ptr<QVariantMap>;
 /// Calls operations of a remoting gateway over HTTP.
 ///
 /// Every call ends in exactly one result or fault, never from within call(). A request goes out once:
-/// it is not repeated when its connection breaks. Deleting the client abandons its calls.
+/// it is not repeated when its connection breaks. An answer that names another call is no answer to this
+/// one: the call faults as one whose answer could not be read. Deleting the client abandons its calls.
 class RemotingClient : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +38,7 @@ signals:
     void fault(const amf::Token& token, const amf::Fault& fault);
 
 private:
-    void deliver(const Token& token, const QByteArray& body);
+    void deliver(const Token& token, const QByteArray& body, const QString& messageId);
 
     QUrl m_endPoint;
     QString m_destination;

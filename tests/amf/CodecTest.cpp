@@ -119,6 +119,34 @@ private slots:
         }
     }
 
+    void anAnswerIsTakenOnlyForItsOwnCall_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<QString>("messageId");
+        QTest::addColumn<QString>("faultCode");
+        const QString ownCall = "5B1E0C52-7A44-4E0D-9C1B-0F6A2D3E8B77";
+        QTest::newRow("a result to its call") << "answer/save" << ownCall << "none";
+        QTest::newRow("a fault to its call") << "answer/login-refused" << ownCall << "401";
+        QTest::newRow("a result to another") << "answer/save"
+                                             << "12B2FAA4-0000" << Fault::UNREADABLE;
+        QTest::newRow("a fault to another") << "answer/login-refused"
+                                            << "12B2FAA4-0000" << Fault::UNREADABLE;
+        QTest::newRow("a result that names no call") << "answer/amf0-rows"
+                                                     << "12B2FAA4-0000"
+                                                     << "none";
+    }
+
+    void anAnswerIsTakenOnlyForItsOwnCall()
+    {
+        QFETCH(QString, sample);
+        QFETCH(QString, messageId);
+        QFETCH(QString, faultCode);
+        const QByteArray bytes = QByteArray::fromHex(samples()[sample].toMap()["hex"].toByteArray());
+        const Answer answer = decodeAnswer(bytes, messageId);
+        QCOMPARE(std::holds_alternative<Fault>(answer) ? std::get<Fault>(answer).faultCode : "none",
+                 faultCode);
+    }
+
     void readsTheRarerTypes_data()
     {
         QTest::addColumn<QByteArray>("hex");

@@ -289,6 +289,32 @@ private slots:
         QCOMPARE(link.nextAnswer(), 101);
     }
 
+    void anAnswerWrittenTwiceIsTheAnswerOfItsOwnCallOnly_data()
+    {
+        QTest::addColumn<QString>("sessionKey");
+        QTest::addColumn<QVariant>("firstAnswer");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a result") << scramble("patient|secret") << QVariant(101) << "1.0:101 2.0:102 3.0:103";
+        QTest::newRow("a fault") << "no session" << QVariant("fault 401") << "2.0:101 3.0:102";
+    }
+
+    void anAnswerWrittenTwiceIsTheAnswerOfItsOwnCallOnly()
+    {
+        QFETCH(QString, sessionKey);
+        QFETCH(QVariant, firstAnswer);
+        QFETCH(QString, stored);
+        Link link;
+        link.gateway.once("SaveEntity").answerTwice();
+        link.sessionKey = sessionKey;
+        QCOMPARE(link.save(reading(Added, 0, 1)), firstAnswer);
+        link.sessionKey = scramble("patient|secret");
+        // The copy comes on the connection as the next call goes, in place of its answer, which the back end
+        // sends all the same: that call's fate is unknown.
+        QCOMPARE(link.save(reading(Added, 0, 2)), QString("fault ") + amf::Fault::UNREADABLE);
+        QCOMPARE(link.save(reading(Added, 0, 3)), stored.endsWith("103") ? 103 : 102);
+        QCOMPARE(link.gateway.value("select group_concat(value || ':' || id, ' ') from glucose"), stored);
+    }
+
     void itComesBackAtTheAddressOfItsConfiguration()
     {
         Link link;

@@ -3,6 +3,7 @@
 #include "app/model/User.h"
 #include "framework/datamanager/cloud/RemoteService.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/helpers/SQLiteQueryHelper.h"
 #include "sqlite/upload/RemoteKeys.h"
 #include "sqlite/upload/UploadQueue.h"
 #include "support/TestSession.h"
@@ -44,6 +45,32 @@ class UploadTest : public QObject {
         const auto row = SQLiteManager::getSingleEntity<Glucose>();
         row->markAsModified();
         SQLiteManager::syncRemoteEntity(row, [this] { ++m_finished; });
+    }
+
+    /// As the automatic upload does: every pending row at once.
+    void uploadPendingRows()
+    {
+        const QString select =
+            SQLiteQueryHelper::getSelectSQL(Glucose::staticType(), SQLiteQueryHelper::PENDING);
+        for (const auto& row :
+             SQLiteManager::getEntitiesFromSQL(Glucose::staticType(), select)->as<Glucose>()) {
+            row->markAsModified();
+            SQLiteManager::syncRemoteEntity(row, [this] { ++m_finished; });
+        }
+    }
+
+    /// Whether the back end holds each reading once, under the key of its row, which is accepted.
+    QString differences()
+    {
+        const QString select =
+            "select group_concat(value || ':' || id, ' ') from (select * from %1 order by value)";
+        const QString local = SQLiteManager::getSingleData(select.arg("Glucose"))->first().toString();
+        const QString remote = gateway().value(select.arg("glucose")).toString();
+        if (local != remote)
+            return local + " on the device, " + remote + " on the back end";
+        if (SQLiteManager::existRecord(Glucose::staticType(), "mobileentitystate <> 1 or id <= 0"))
+            return "pending rows: " + ::UploadTest::local();
+        return {};
     }
 
     /// Each row as "value:id:upload state".
@@ -230,6 +257,42 @@ private slots:
         QCOMPARE(local(), "6.5:101:1");
     }
 
+    void anAnswerGivenTwiceGivesNoOtherReadingItsKey()
+    {
+        gateway().once("SaveEntity").answerTwice();
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        // Its upload goes on the connection where the copy of the first answer waits.
+        const auto next = add(6.5);
+        QTRY_COMPARE(m_finished, 2);
+        QCOMPARE(next->id(), 0);
+
+        next->setValue(333);
+        save(next);
+        QTRY_COMPARE(m_finished, 3);
+        QCOMPARE(remote(), "5.5:101,333.0:102");
+        QCOMPARE(local(), "5.5:101:1,333.0:102:1");
+    }
+
+    void aKeyThatAnotherRowHoldsIsNotTaken()
+    {
+        add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        gateway().once("SaveEntity").answer(101);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "The back end answered the key 101 for a row of Glucose that another row holds");
+        const auto next = add(6.5);
+        QTRY_COMPARE(m_finished, 2);
+        QCOMPARE(next->id(), 0);
+        QVERIFY(local().endsWith(QString(":%1:2").arg(RemoteKeys::provisionalKeyOf(*next))));
+
+        next->setValue(333);
+        save(next);
+        QTRY_COMPARE(m_finished, 3);
+        QCOMPARE(remote(), "5.5:101,333.0:102");
+        QCOMPARE(local(), "5.5:101:1,333.0:102:1");
+    }
+
     void aSearchAnsweredWithoutAListIsTriedAgainLater()
     {
         gateway().once("SaveEntity").dropAfterStoring();
@@ -263,6 +326,56 @@ private slots:
         QTRY_COMPARE(m_finished, 3);
         QCOMPARE(local(), "5.5:102:1,6.5:101:1");
         QCOMPARE(remote(), "6.5:101,5.5:102");
+    }
+
+    void lateDownloadsAnsweredOutOfOrderSendNoReadingTwice()
+    {
+        for (int reading = 0; reading < 2; ++reading)
+            gateway().once("SaveEntity").dropBeforeStoring();
+        add(5.5);
+        add(6.5);
+        QTRY_COMPARE(m_finished, 2);
+
+        // Each is sent as new again, and stored, but its answer is lost again.
+        gateway().always("GetEntities").holdAfterStoring();
+        for (int reading = 0; reading < 2; ++reading)
+            gateway().once("SaveEntity").dropAfterStoring();
+        uploadPendingRows();
+        while (m_finished < 4) {
+            QTRY_VERIFY(m_finished == 4 || gateway().heldCount() > 0);
+            gateway().releaseNewestFirst();
+        }
+        QCOMPARE(gateway().count("SaveEntity"), 4);
+
+        gateway().clearRules();
+        uploadPendingRows();
+        QTRY_COMPARE(m_finished, 6);
+        QCOMPARE(differences(), QString());
+        QCOMPARE(gateway().count("GetEntities"), 2);
+    }
+
+    void aDownloadLeavesAloneARowWhoseSendingIsUnderWay()
+    {
+        gateway().once("SaveEntity").dropBeforeStoring();
+        const auto older = add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        gateway().once("SaveEntity").holdBeforeStoring();
+        add(6.5);
+        QTRY_COMPARE(gateway().heldCount(), 1);
+
+        older->markAsModified();
+        SQLiteManager::syncRemoteEntity(older, [this] { ++m_finished; });
+        QTRY_COMPARE(m_finished, 2);
+        QCOMPARE(remote(), "5.5:101");
+        // As when the run ends: the answer to the held call is never heard.
+        SQLiteManager::open("test");
+        gateway().release();
+        QTRY_COMPARE(m_finished, 3);
+        QTRY_COMPARE(remote(), "5.5:101,6.5:102");
+
+        uploadPendingRows();
+        QTRY_COMPARE(m_finished, 4);
+        QCOMPARE(differences(), QString());
     }
 
     void aRowChangedInFlightStaysPendingUnderItsKey()

@@ -64,7 +64,7 @@ void TestGateway::Rule::holdBeforeStoring()
 void TestGateway::Rule::holdAfterStoring()
 {
     m_action = [](TestGateway& gateway, const Call& call, const Responder& responder) {
-        gateway.m_held.append(std::bind(&send, call, gateway.run(call), responder));
+        gateway.holdAnswer(call, gateway.run(call), responder);
     };
 }
 
@@ -78,6 +78,13 @@ void TestGateway::Rule::dropAfterStoring()
     m_action = [](TestGateway& gateway, const Call& call, const Responder& responder) {
         gateway.run(call);
         responder.drop();
+    };
+}
+
+void TestGateway::Rule::answerTwice()
+{
+    m_action = [](TestGateway& gateway, const Call& call, const Responder& responder) {
+        sendTwice(call, gateway.run(call), responder);
     };
 }
 
@@ -231,6 +238,17 @@ void TestGateway::release()
 void TestGateway::release(int index)
 {
     m_held.takeAt(index)();
+}
+
+void TestGateway::holdAnswer(const Call& call, const amf::Answer& answer, const Responder& responder)
+{
+    m_held.append(std::bind(&send, call, answer, responder));
+}
+
+void TestGateway::releaseNewestFirst()
+{
+    while (!m_held.isEmpty())
+        release(heldCount() - 1);
 }
 
 void TestGateway::serve(const Call& call, const Responder& responder)

@@ -52,6 +52,9 @@ public:
         void dropBeforeStoring();
         /// Runs the call and closes the connection without answering.
         void dropAfterStoring();
+        /// Runs the call and sends its answer twice on the same connection, where the copy stays for the
+        /// next call on it (Gateway::sendTwice).
+        void answerTwice();
 
         /// Stores nothing and answers null, as a PHP method that ends without a return does.
         void answerNull() { answer(QVariant()); }
@@ -117,6 +120,13 @@ public:
     void release();
     /// Lets one held call go on; 0 is the oldest.
     void release(int index);
+    /// Lets all held calls go on, newest first: held downloads answer in the reverse order of their calls.
+    void releaseNewestFirst();
+
+protected:
+    /// Keeps the answer among the held calls until release(), for a gateway that picks its own calls to hold
+    /// and answers them in an order of its choosing.
+    void holdAnswer(const amf::Call& call, const amf::Answer& answer, const gateway::Responder& responder);
 
 private:
     void serve(const amf::Call& call, const gateway::Responder& responder) override;

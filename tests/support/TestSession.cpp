@@ -12,7 +12,14 @@ using namespace framework;
 namespace testsupport {
 
 TestSession::TestSession()
-    : device({.configFile = gateway.configFile()})
+    : TestSession(std::make_unique<TestGateway>())
+{
+}
+
+TestSession::TestSession(std::unique_ptr<TestGateway> ownGateway)
+    : m_gateway(std::move(ownGateway))
+    , gateway(*m_gateway)
+    , device({.configFile = gateway.configFile()})
 {
     RemoteService::shared().destination = "amf";
     RemoteService::shared().endPoint = gateway.endPoint().toString();

@@ -54,6 +54,11 @@ void Gateway::send(const amf::Call& call, const amf::Answer& answer, const Respo
     responder.send(amf::Envelope::CONTENT_TYPE, amf::encodeAnswer(call, answer));
 }
 
+void Gateway::sendTwice(const amf::Call& call, const amf::Answer& answer, const Responder& responder)
+{
+    responder.sendTwice(amf::Envelope::CONTENT_TYPE, amf::encodeAnswer(call, answer));
+}
+
 void Gateway::onPosted(const QByteArray& body, const Responder& responder)
 {
     if (const auto call = amf::decodeCall(body))

@@ -31,6 +31,10 @@ protected:
 
     amf::Answer run(const amf::Call& call);
     static void send(const amf::Call& call, const amf::Answer& answer, const Responder& responder);
+    /// Sends the answer, and a copy of it when the next call comes on the same connection
+    /// (Responder::sendTwice): a client that takes the answers on a connection in turn reads the copy as the
+    /// answer to that call.
+    static void sendTwice(const amf::Call& call, const amf::Answer& answer, const Responder& responder);
     MailService& mailService() { return m_mail; }
 
 private:

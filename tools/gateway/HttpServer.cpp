@@ -9,6 +9,14 @@ namespace {
 
 constexpr qint64 MAX_HEAD_SIZE = 8192;
 constexpr QByteArrayView HEAD_END = "\r\n\r\n";
+/// The property of a socket that holds what goes out on it before the answer to its next request.
+constexpr char COPY_PROPERTY[] = "halvenaCopyBeforeNextAnswer";
+
+QByteArray okResponse(const QByteArray& contentType, const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + contentType
+           + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
 
 /// Negative when the head gives none.
 qint64 contentLength(const QByteArray& head)
@@ -28,10 +36,15 @@ Responder::Responder(QTcpSocket* socket)
 
 void Responder::send(const QByteArray& contentType, const QByteArray& body) const
 {
-    if (m_socket && m_socket->isOpen()) {
-        m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType
-                        + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    }
+    if (m_socket && m_socket->isOpen())
+        m_socket->write(okResponse(contentType, body));
+}
+
+void Responder::sendTwice(const QByteArray& contentType, const QByteArray& body) const
+{
+    send(contentType, body);
+    if (m_socket)
+        m_socket->setProperty(COPY_PROPERTY, okResponse(contentType, body));
 }
 
 void Responder::reject(const QByteArray& status) const
@@ -104,6 +117,10 @@ void HttpServer::read(QTcpSocket* socket)
             return;
 
         socket->skip(head.size());
+        if (const QVariant copy = socket->property(COPY_PROPERTY); copy.isValid()) {
+            socket->setProperty(COPY_PROPERTY, {});
+            socket->write(copy.toByteArray());
+        }
         emit posted(socket->read(length), responder);
     }
 }

@@ -12,6 +12,10 @@ public:
     explicit Responder(QTcpSocket* socket);
 
     void send(const QByteArray& contentType, const QByteArray& body) const;
+    /// Sends the answer, and a copy of it as soon as the next request comes on the same connection, as a
+    /// back end does that writes its answer twice: the client, which then waits for the answer to that
+    /// request, reads the copy in its place.
+    void sendTwice(const QByteArray& contentType, const QByteArray& body) const;
     /// Answers a status such as "404 Not Found" and closes the connection.
     void reject(const QByteArray& status) const;
     /// Closes the connection with no answer.

@@ -45,6 +45,12 @@ int searchKeyOf(const MobileEntity& row)
     return key == 0 && row.mobileentitystate() == Entity::UNCHANGED ? RemoteKeys::provisionalKeyOf(row) : key;
 }
 
+bool isKeyOfAnotherRow(const MobileEntity& row, int key)
+{
+    return SQLiteManager::existRecord(row.type(),
+                                      QString("id = %1 and rowid <> %2").arg(key).arg(row.rowid()));
+}
+
 } // namespace
 
 bool RemoteKeys::isUploaded(const EntityType& type)
@@ -119,12 +125,19 @@ MobileEntityPtr RemoteKeys::accept(const MobileEntity& sent, int answeredKey, bo
     if (!row)
         return {};
 
-    const bool isAsSent = haveSameValues(*row, sent);
+    // A key that another row holds is no answer to this one: it stays pending under its provisional key, to
+    // be found again as after a lost answer.
+    const bool isKeyTaken = answeredKey > 0 && keyOf(*row) <= 0 && isKeyOfAnotherRow(*row, answeredKey);
+    if (isKeyTaken) {
+        qWarning("The back end answered the key %d for a row of %s that another row holds", answeredKey,
+                 qPrintable(row->type().name()));
+    }
+    const bool isAcceptedAsSent = haveSameValues(*row, sent) && !isKeyTaken;
     if (keyOf(*row) <= 0)
-        setKey(*row, answeredKey > 0                    ? answeredKey
-                     : isAsSent && !keepsProvisionalKey ? 0
-                                                        : provisionalKeyOf(sent));
-    if (isAsSent)
+        setKey(*row, answeredKey > 0 && !isKeyTaken             ? answeredKey
+                     : isAcceptedAsSent && !keepsProvisionalKey ? 0
+                                                                : provisionalKeyOf(sent));
+    if (isAcceptedAsSent)
         row->setMobileentitystate(Entity::UNCHANGED);
     SQLiteManager::executeSQLStatement("update " + row->type().name()
                                            + " set mobileentitystate = ?, id = ? where rowid = ?",
@@ -162,7 +175,20 @@ QSet<int> RemoteKeys::provisionalRows(const EntityType& type)
     return rowids;
 }
 
-void RemoteKeys::adopt(const EntityType& type, const EntityList& remote, const QSet<int>& judged)
+Entities RemoteKeys::ownRecords(const EntityType& type, const Entities& records)
+{
+    const EntityField* owner = type.field(u"userid");
+    Entities own;
+    for (const EntityPtr& record : records) {
+        const int user = owner ? owner->value(*record).toInt() : 0;
+        if (user == 0 || user == SessionManager::userId())
+            own.append(record);
+    }
+    return own;
+}
+
+void RemoteKeys::adopt(const EntityType& type, const EntityList& remote, const QSet<int>& judged,
+                       const QSet<int>& leftAlone)
 {
     const QString lacksKey = "id < 0 or (id = 0 and mobileentitystate = 1)";
     const auto rows =
@@ -181,6 +207,8 @@ void RemoteKeys::adopt(const EntityType& type, const EntityList& remote, const Q
     }
 
     for (const MobileEntityPtr& row : rows->as<MobileEntity>()) {
+        if (leftAlone.contains(row->rowid()))
+            continue;
         const int key = freeKeys.take(searchKeyOf(*row));
         if (key != 0 || (!row->isSincronized() && judged.contains(row->rowid())))
             storeKey(*row, key);

@@ -36,7 +36,9 @@ public:
     /// Makes a copy of a row ready to be sent: an owner where it has none, and added or modified by its key.
     static void prepareForSending(MobileEntity& copy);
     /// Notes in its row that the back end has accepted a copy, under a key if the answer gave one. A row that
-    /// was changed meanwhile stays pending; one that is gone is left alone. Gives the row as it is then.
+    /// was changed meanwhile stays pending; one that is gone is left alone. A key that another row of the
+    /// table holds is never taken: the row stays pending under its provisional key, as after a lost answer,
+    /// and the case is logged. Gives the row as it is then.
     static MobileEntityPtr noteAcceptance(const MobileEntity& sent, int answeredKey = 0);
     /// The same for a copy that a batch took, whose answer gives no keys: the row keeps the copy's
     /// provisional key, so that it is looked for there before it is sent again should the download that gives
@@ -50,13 +52,17 @@ public:
     /// Takes that key back when the back end surely has not stored the copy, so that it goes as new at once.
     static void noteNotStored(const MobileEntity& sent);
 
+    /// Those of the records that name the session user, or nobody: a back end may answer another patient's
+    /// records too.
+    static framework::Entities ownRecords(const framework::EntityType& type, const framework::Entities& records);
     /// The rows that hold a provisional key, to be taken when a download is asked for.
     static QSet<int> provisionalRows(const framework::EntityType& type);
     /// Gives the rows that lack their key that of their record among all of the user's remote records. A
     /// pending row that has no record there is new to the back end after all, if it is one of `judged`, the
-    /// provisional rows of when the download was asked for: one sent since may have been stored after that.
+    /// provisional rows whose sending had ended when the download was asked for: one sent since may have
+    /// been stored after that. The rows of `leftAlone`, whose sending is under way, are not touched.
     static void adopt(const framework::EntityType& type, const framework::EntityList& remote,
-                      const QSet<int>& judged);
+                      const QSet<int>& judged, const QSet<int>& leftAlone = {});
     /// For an earlier copy of the database, whose new rows may have reached the back end since it was made:
     /// gives them their provisional keys, so that they are looked for there before they are sent.
     static void assumeSent(Connection& copy, const framework::EntityType& type);

@@ -1,6 +1,5 @@
 #include "sqlite/upload/Upload.h"
 
-#include "framework/security/SessionManager.h"
 #include "sqlite/SQLiteManager.h"
 #include "sqlite/upload/RemoteKeys.h"
 
@@ -29,25 +28,6 @@ int keyIn(const QVariant& answer)
     const bool isInteger =
         number == std::trunc(number) && std::abs(number) <= std::numeric_limits<int>::max();
     return isInteger ? static_cast<int>(number) : 0;
-}
-
-/// The back end's fault for a session key whose credentials it does not know.
-bool refusesCredentials(const amf::Fault& fault)
-{
-    return fault.faultCode == "401";
-}
-
-/// Those that name the session user, or nobody.
-Entities ownRecords(const EntityType& type, const Entities& records)
-{
-    const EntityField* owner = type.field(u"userid");
-    Entities own;
-    for (const EntityPtr& record : records) {
-        const int user = owner ? owner->value(*record).toInt() : 0;
-        if (user == 0 || user == SessionManager::userId())
-            own.append(record);
-    }
-    return own;
 }
 
 } // namespace
@@ -83,8 +63,7 @@ bool Upload::send()
         return false;
 
     if (RemoteKeys::keyOf(*row) < 0) {
-        m_judged = RemoteKeys::provisionalRows(m_type);
-        getEntities(userFilter());
+        emit keysWanted();
         return true;
     }
     // Before it goes, and it does not go unless that is written: a row that cannot take its key would not
@@ -94,6 +73,8 @@ bool Upload::send()
     m_entityToSync = row;
     m_joinedSinceSent = false;
     setEntity(row);
+    m_isSending = true;
+    emit sendingBegins();
     save();
     return true;
 }
@@ -125,35 +106,9 @@ MobileEntityPtr Upload::noteAcceptance()
     return row;
 }
 
-void Upload::onGetEntitiesResult(const ResultEvent& event)
-{
-    CloudManager::onGetEntitiesResult(event);
-    const EntityListPtr answer = entities();
-    if (!answer)
-        return;
-    setEntities(nullptr);
-    // A back end may answer another patient's records too. One of the same values is not this row.
-    const EntityList remote(ownRecords(m_type, answer->visible()));
-
-    const QString error = SQLiteManager::transact([&] {
-        RemoteKeys::adopt(m_type, remote, m_judged);
-        return QString();
-    });
-    if (error.isNull())
-        start();
-    else
-        emit ended();
-}
-
-void Upload::onReadFailed(const FaultEvent& event)
-{
-    if (refusesCredentials(event.fault))
-        emit credentialsRefused();
-    emit ended();
-}
-
 void Upload::onSaveEntityResult(const ResultEvent& event)
 {
+    m_isSending = false;
     bool isNoted = false;
     if (!isRefusal(event.result)) {
         m_unnotedKey = keyIn(event.result);
@@ -170,9 +125,10 @@ void Upload::onSaveEntityResult(const ResultEvent& event)
 
 void Upload::onSaveEntityFault(const FaultEvent& event)
 {
+    m_isSending = false;
     if (!event.fault.mayHaveArrived())
         errorOf([this] { RemoteKeys::noteNotStored(*m_entityToSync); });
-    if (refusesCredentials(event.fault))
+    if (event.fault.refusesCredentials())
         emit credentialsRefused();
     CloudManager::onSaveEntityFault(event);
     emit ended();

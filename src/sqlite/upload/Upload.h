@@ -3,8 +3,6 @@
 #include "framework/datamanager/cloud/CloudManager.h"
 #include "sqlite/MobileEntity.h"
 
-#include <QSet>
-
 #include <functional>
 
 namespace sqlite {
@@ -26,6 +24,8 @@ public:
     void join(const MobileEntityPtr& runtimeEntity, const std::function<void()>& resultFunctionAfterSync);
     /// Whether someone has joined and waits for the end.
     bool isAwaited() const { return !m_waiting.empty(); }
+    /// Whether the row's record is on its way to the back end, and its answer not yet in.
+    bool isSending() const { return m_isSending; }
     void start();
     /// Drops the calls in flight; their answers are never heard.
     void abandon();
@@ -39,6 +39,11 @@ public:
     MobileEntityPtr noteAcceptance();
 
 signals:
+    /// The row holds a provisional key: its record may be on the back end, which only a download can tell.
+    /// Whoever hears this gives the row its key, if it can, and starts the upload again, or ends it.
+    void keysWanted();
+    /// The row's record goes to the back end now.
+    void sendingBegins();
     /// Nothing is in flight any more.
     void ended();
     /// The back end has refused the session's credentials, so the row cannot go until the patient signs in
@@ -46,8 +51,6 @@ signals:
     void credentialsRefused();
 
 protected:
-    void onGetEntitiesResult(const framework::ResultEvent& event) override;
-    void onReadFailed(const framework::FaultEvent& event) override;
     void onSaveEntityResult(const framework::ResultEvent& event) override;
     void onSaveEntityFault(const framework::FaultEvent& event) override;
 
@@ -66,8 +69,7 @@ private:
     bool m_joinedSinceSent = false;
     MobileEntityPtr m_entityToSync;
     std::optional<int> m_unnotedKey;
-    /// The provisional rows of when the last download was asked for.
-    QSet<int> m_judged;
+    bool m_isSending = false;
 };
 
 } // namespace sqlite

@@ -1,6 +1,8 @@
 #include "sqlite/upload/UploadQueue.h"
 
 #include "platform/Device.h"
+#include "sqlite/SQLError.h"
+#include "sqlite/upload/KeySearch.h"
 #include "sqlite/upload/Upload.h"
 
 #include <QTimer>
@@ -20,6 +22,13 @@ framework::CloudManager* UploadQueue::enqueue(const MobileEntityPtr& entity,
         upload = new Upload(entity->type(), entity->rowid(), this);
         connect(upload, &Upload::ended, this, [this, upload] { finish(upload); });
         connect(upload, &Upload::credentialsRefused, this, &UploadQueue::credentialsRefused);
+        connect(upload, &Upload::keysWanted, this, [this, upload] { findKeys(upload); });
+        connect(upload, &Upload::sendingBegins, this, [this, upload] {
+            for (const auto& [search, waiting] : m_searches) {
+                if (&search->entityType() == &upload->entityType())
+                    search->noteSending(upload->rowid());
+            }
+        });
     }
     if (!upload->isAwaited()) {
         m_queued.enqueue(upload);
@@ -39,6 +48,10 @@ void UploadQueue::abandonAll()
 {
     m_queued.clear();
     m_inFlight.clear();
+    for (const auto& [search, waiting] : std::exchange(m_searches, {})) {
+        search->abandon();
+        search->deleteLater();
+    }
     for (const auto& [row, upload] : std::exchange(m_uploads, {})) {
         upload->abandon();
         QTimer::singleShot(0, upload, [upload = upload] {
@@ -98,6 +111,53 @@ void UploadQueue::finish(Upload* upload)
     }
     scheduleAdvance();
     upload->notifyWaiting();
+}
+
+void UploadQueue::findKeys(Upload* upload)
+{
+    for (auto& [search, waiting] : m_searches) {
+        if (&search->entityType() == &upload->entityType() && search->judges(upload->rowid())) {
+            waiting.push_back(upload);
+            return;
+        }
+    }
+    const framework::EntityType& type = upload->entityType();
+    auto* search = new KeySearch(
+        type, [this, &type] { return sendingRows(type); }, this);
+    if (!errorOf([search] { search->start(); }).isNull()) {
+        search->deleteLater();
+        finish(upload);
+        return;
+    }
+    connect(search, &KeySearch::ended, this, [this, search](bool isDone) { endSearch(search, isDone); });
+    connect(search, &KeySearch::credentialsRefused, this, &UploadQueue::credentialsRefused);
+    m_searches[search] = {upload};
+}
+
+void UploadQueue::endSearch(KeySearch* search, bool isDone)
+{
+    const auto found = m_searches.find(search);
+    if (found == m_searches.end())
+        return;
+    const std::vector<Upload*> waiting = std::move(found->second);
+    m_searches.erase(found);
+    search->deleteLater();
+    for (Upload* upload : waiting) {
+        if (isDone)
+            upload->start();
+        else
+            finish(upload);
+    }
+}
+
+QSet<int> UploadQueue::sendingRows(const framework::EntityType& type) const
+{
+    QSet<int> rowids;
+    for (const auto& [row, upload] : m_uploads) {
+        if (row.first == &type && upload->isSending())
+            rowids.insert(row.second);
+    }
+    return rowids;
 }
 
 } // namespace sqlite

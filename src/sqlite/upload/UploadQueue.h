@@ -14,9 +14,13 @@ class CloudManager;
 
 namespace sqlite {
 
+class KeySearch;
 class Upload;
 
 /// The run's uploads: one for each row at most. They outlive the screens that ask for them.
+///
+/// The uploads whose rows need their keys from a download share one, as long as it can judge their rows
+/// (KeySearch).
 class UploadQueue : public QObject {
     Q_OBJECT
 public:
@@ -50,8 +54,15 @@ private:
     void scheduleAdvance();
     void advance();
     void finish(Upload* upload);
+    /// Has the upload wait for a download that judges its row, asking for one where none does.
+    void findKeys(Upload* upload);
+    void endSearch(KeySearch* search, bool isDone);
+    /// The rows of the type whose sending is under way.
+    QSet<int> sendingRows(const framework::EntityType& type) const;
 
     std::map<RowKey, Upload*> m_uploads;
+    /// The downloads under way, each with the uploads that wait for it.
+    std::map<KeySearch*, std::vector<Upload*>> m_searches;
     QQueue<Upload*> m_queued;
     QSet<Upload*> m_inFlight;
     bool m_advanceScheduled = false;

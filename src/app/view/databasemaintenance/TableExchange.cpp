@@ -125,13 +125,7 @@ void TableExchange::onDownloaded()
         return;
     }
     // A back end may answer another patient's rows as well: they are neither stored nor shown.
-    Entities own;
-    for (const EntityPtr& record : records) {
-        const int user = entityCast<OwnedEntity>(record)->userid();
-        if (user == 0 || user == SessionManager::userId())
-            own.append(record);
-    }
-    m_download = std::make_shared<EntityList>(own);
+    m_download = std::make_shared<EntityList>(RemoteKeys::ownRecords(m_type, records));
     if (transact([this] { RemoteKeys::adopt(m_type, *m_download, m_judged); }))
         (this->*m_next)();
 }
