@@ -54,7 +54,8 @@ public:
 
     /// Those of the records that name the session user, or nobody: a back end may answer another patient's
     /// records too.
-    static framework::Entities ownRecords(const framework::EntityType& type, const framework::Entities& records);
+    static framework::Entities ownRecords(const framework::EntityType& type,
+                                          const framework::Entities& records);
     /// The rows that hold a provisional key, to be taken when a download is asked for.
     static QSet<int> provisionalRows(const framework::EntityType& type);
     /// Gives the rows that lack their key that of their record among all of the user's remote records. A
