@@ -157,6 +157,29 @@ private slots:
         QCOMPARE(app.value("select lastalertdate || lastprescriptiondate from User"), "2030-03-102030-03-10");
     }
 
+    void aChangeLaterOnTheDayOfTheLastDownloadArrives()
+    {
+        TestApplication app;
+        Clock::set(QDateTime(QDate(2030, 3, 10), QTime(8, 0)));
+        post(app, "prescriptionbasalinsulin", "insulinname, dose", "('Slow 30', 18)");
+        app.gateway.execute("update user set lastprescriptiondate = '2030-03-10'");
+        app.logIn();
+        app.gateway.execute("update prescriptionbasalinsulin set dose = 20");
+        Clock::set(QDateTime(QDate(2030, 3, 10), QTime(15, 0)));
+        app.restart();
+        app.waitForMenus();
+        app.open("prescription");
+        QCOMPARE(readList(app, "basalInsulin"), QStringList{"Doctor: \nPrescribed on:  / \nInsulin: Slow 30\nDose (units): 20.0\nTime: "});
+
+        // Downloaded on a later day than the back end's change, the list is up to date.
+        Clock::set(QDateTime(QDate(2030, 3, 12), QTime(9, 0)));
+        app.restart();
+        app.waitForMenus();
+        app.restart();
+        app.waitForMenus();
+        QCOMPARE(app.gateway.count(QUERY, "prescriptionbasalinsulin"), 3);
+    }
+
     void aTappedQuestionIsAskedAsLastDownloadedAndAnswered()
     {
         TestApplication app;

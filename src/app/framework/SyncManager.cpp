@@ -1,9 +1,13 @@
 #include "app/framework/SyncManager.h"
 
 #include "amf/Value.h"
+#include "app/framework/Errors.h"
 #include "app/model/User.h"
+#include "framework/utils/Dates.h"
+#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/parameters/Parameter.h"
 
 #include <cmath>
 
@@ -14,6 +18,13 @@ namespace app {
 namespace {
 
 constexpr char QUERY_TAG[] = "query";
+/// The back end's zone is unknown, and lies at most this far west of Greenwich.
+constexpr int WESTMOST_OFFSET_SECONDS = -12 * 3600;
+
+QString downloadKey(const QString& dateField)
+{
+    return dateField + ".downloaded";
+}
 
 bool isObject(const QVariant& row)
 {
@@ -68,6 +79,7 @@ void SyncManager::sync(SyncListener* loginManager, const QString& dateField, con
     m_loginManager = loginManager;
     m_dateField = dateField;
     m_dateValue = dateValue;
+    m_askedAt = platform::Clock::now();
 
     const QStringList texts = queries();
     m_unanswered = texts.size();
@@ -127,8 +139,18 @@ void SyncManager::writeMarker() const
     const QVariant earlier = marker.value(*user);
     marker.write(*user, m_dateValue);
     user->markAsModified(true);
-    if (!SQLiteManager::saveEntity(user).isNull())
+    if (!SQLiteManager::saveEntity(user).isNull()) {
         marker.setValue(*user, earlier);
+        return;
+    }
+    // Without it the list is downloaded once more, which does no harm.
+    const QDate day = m_askedAt.toOffsetFromUtc(WESTMOST_OFFSET_SECONDS).date();
+    showingErrors([&] { sqlite::Parameter::setValue(downloadKey(m_dateField), Dates::toDateISO(day)); });
+}
+
+QDate SyncManager::downloadDayOf(const QString& dateField)
+{
+    return Dates::toDate(sqlite::Parameter::getValue(downloadKey(dateField)));
 }
 
 void SyncManager::finish()

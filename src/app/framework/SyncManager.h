@@ -3,6 +3,7 @@
 #include "app/framework/ISyncronizerManager.h"
 #include "mobileframework/datamanager/cloud/CloudManager.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 namespace app {
@@ -20,6 +21,10 @@ public:
 
     void sync(SyncListener* loginManager, const QString& dateField = {},
               const QString& dateValue = {}) override;
+
+    /// The back end's day, at the earliest, on which the last download that wrote the marker of that name
+    /// was asked for; none when it is not known. May throw SQLError.
+    static QDate downloadDayOf(const QString& dateField);
 
 signals:
     /// Comes just before the report to the login.
@@ -46,6 +51,7 @@ private:
     QPointer<SyncListener> m_loginManager;
     QString m_dateField;
     QString m_dateValue;
+    QDateTime m_askedAt;
     qsizetype m_unanswered = 0;
     bool m_succeeded = true;
 };
