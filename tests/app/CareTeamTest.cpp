@@ -180,6 +180,28 @@ private slots:
         QCOMPARE(app.gateway.count(QUERY, "prescriptionbasalinsulin"), 3);
     }
 
+    void anOlderDownloadAnsweredLateBringsNothingBack()
+    {
+        TestApplication app;
+        post(app, "prescriptionbasalinsulin", "insulinname, dose", "('Slow 30', 18)");
+        app.logIn();
+        app.gateway.execute("update user set lastprescriptiondate = '2030-03-10'");
+        app.gateway.once(QUERY, "prescriptionbasalinsulin").holdAfterStoring();
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app.gateway.heldCount(), 1);
+
+        app.gateway.execute("update prescriptionbasalinsulin set situation = 'I'");
+        app.gateway.execute("update user set lastprescriptiondate = '2030-03-11'");
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app.value("select count(*) from PrescriptionBasalInsulin"), 0);
+        QTRY_COMPARE(app.value("select lastprescriptiondate from User"), "2030-03-11");
+        app.gateway.release();
+        QTRY_COMPARE(app.gateway.heldCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(app.value("select count(*) from PrescriptionBasalInsulin"), 0);
+        QCOMPARE(app.value("select lastprescriptiondate from User"), "2030-03-11");
+    }
+
     void aTappedQuestionIsAskedAsLastDownloadedAndAnswered()
     {
         TestApplication app;

@@ -67,6 +67,20 @@ Rows downloadedRows(const QVariant& answer)
     return rows;
 }
 
+/// The run's downloads by their query.
+struct Downloads : QObject {
+    using QObject::QObject;
+
+    quint64 steps = 0;
+    QHash<QString, quint64> latest;
+    QHash<QString, int> underWay;
+};
+
+Downloads& downloads()
+{
+    return *platform::singleInstance<Downloads>();
+}
+
 } // namespace
 
 SyncManager::SyncManager()
@@ -81,12 +95,33 @@ void SyncManager::sync(SyncListener* loginManager, const QString& dateField, con
     m_dateValue = dateValue;
     m_askedAt = platform::Clock::now();
 
-    const QStringList texts = queries();
-    m_unanswered = texts.size();
-    for (int query = 0; query < texts.size(); ++query)
-        getDynamicSQL(texts.at(query))->insert(QUERY_TAG, query);
-    if (texts.isEmpty())
+    m_queries = queries();
+    m_unanswered = m_queries.size();
+    for (int query = 0; query < m_queries.size(); ++query) {
+        m_steps.append(nextStep());
+        downloads().latest.insert(m_queries.at(query), m_steps.last());
+        ++downloads().underWay[m_queries.at(query)];
+        getDynamicSQL(m_queries.at(query))->insert(QUERY_TAG, query);
+    }
+    if (m_queries.isEmpty())
         finish();
+}
+
+quint64 SyncManager::nextStep()
+{
+    return ++downloads().steps;
+}
+
+bool SyncManager::isUnderWay(const QString& query)
+{
+    return downloads().underWay.value(query) > 0;
+}
+
+bool SyncManager::takeAnswer(int query) const
+{
+    const QString& text = m_queries.at(query);
+    --downloads().underWay[text];
+    return downloads().latest.value(text) == m_steps.at(query);
 }
 
 QString SyncManager::replaceTable(const EntityType& type, const Rows& rows)
@@ -107,18 +142,20 @@ QString SyncManager::replaceTable(const EntityType& type, const Rows& rows)
 
 void SyncManager::onGetDynamicEntitiesResult(const ResultEvent& event)
 {
+    const int query = event.token->value(QUERY_TAG).toInt();
     // Only a list is an answer. A PHP method that ends without a return answers null, which must not empty a
     // table any more than a fault does.
-    if (!amf::holds<QVariantList>(event.result)) {
+    if (!takeAnswer(query) || !amf::holds<QVariantList>(event.result)) {
         countAnswer(false);
         return;
     }
-    const int query = event.token->value(QUERY_TAG).toInt();
     countAnswer(SQLiteManager::transact([&] { return store(query, downloadedRows(event.result)); }).isNull());
 }
 
-void SyncManager::onReadFailed(const FaultEvent&)
+void SyncManager::onReadFailed(const FaultEvent& event)
 {
+    if (event.token)
+        takeAnswer(event.token->value(QUERY_TAG).toInt());
     countAnswer(false);
 }
 
