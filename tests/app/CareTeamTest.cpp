@@ -202,6 +202,57 @@ private slots:
         QCOMPARE(app.value("select lastprescriptiondate from User"), "2030-03-11");
     }
 
+    void aDeletedQuestionStopsAsking()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.gateway.execute("update alert set frequence = 1 where id = 11");
+        app.logIn();
+        QVERIFY(app.device->notifications().scheduled().contains(RESPONSE + "11"));
+        app.gateway.execute("delete from alert where id = 11");
+        app.gateway.execute("delete from unansweredalert where alertid = 11");
+        logInAgain(app);
+
+        QCOMPARE(app.device->notifications().scheduled().keys(), QStringList({WELCOME, RESPONSE + "12"}));
+        QCOMPARE(app.value("select group_concat(id) from Alert"), "12");
+        QCOMPARE(app->text("totalUnansweredAlerts"), "1");
+    }
+
+    void aDownloadKeepsTheScheduleOfAnUnchangedQuestion()
+    {
+        TestApplication app;
+        auto& notifications = app.device->notifications();
+        const QDate newYearsEve(2030, 12, 31);
+        Clock::set(QDateTime(newYearsEve, QTime(8, 0)));
+        post(app, "alert", "id, date, time, frequence, question",
+             "(31, '2030-12-31', '09:00', 0, 'Breakfast?'), (32, '2030-12-30', '20:00', 24, 'Feet?')");
+        app.logIn();
+        Clock::set(QDateTime(newYearsEve, QTime(9, 0)));
+        notifications.fireDue();
+        QVERIFY(notifications.tap(RESPONSE + "31"));
+        app->tap("ok");
+        QTRY_COMPARE(replies(app), "31:1");
+
+        // Asked once, the one-off is not asked again by an afternoon's download.
+        Clock::set(QDateTime(newYearsEve, QTime(15, 0)));
+        logInAgain(app, "2030-12-31");
+        QCOMPARE(app.gateway.count(QUERY, "alert"), 2);
+        notifications.fireDue();
+        QVERIFY(!notifications.shown().contains(RESPONSE + "31"));
+        QVERIFY(!notifications.scheduled().contains(RESPONSE + "31"));
+
+        // The daily turn that came while the application was closed is still asked after the next start.
+        app.stop();
+        Clock::set(QDateTime(newYearsEve, QTime(21, 0)));
+        app.gateway.execute("update user set lastalertdate = '2031-01-01'");
+        app.start();
+        app.waitForMenus();
+        QCOMPARE(app.gateway.count(QUERY, "alert"), 3);
+        notifications.fireDue();
+        QVERIFY(notifications.shown().contains(RESPONSE + "32"));
+        QCOMPARE(notifications.scheduled()[RESPONSE + "32"].fireDate, QDateTime(QDate(2030, 12, 30), QTime(20, 0)));
+    }
+
     void aTappedQuestionIsAskedAsLastDownloadedAndAnswered()
     {
         TestApplication app;

@@ -13,6 +13,10 @@
 #include "platform/Device.h"
 #include "platform/NotificationManager.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/parameters/Parameter.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
 
 using namespace framework;
 using mobileframework::Confirmation;
@@ -20,6 +24,7 @@ using mobileframework::ConfirmationEvent;
 using platform::Clock;
 using platform::Device;
 using platform::Notification;
+using sqlite::Parameter;
 using sqlite::SQLiteManager;
 
 namespace app {
@@ -75,17 +80,53 @@ std::optional<Notification> notificationOf(const Row& row)
     };
 }
 
-/// Schedules or cancels the row's notification.
+/// What was last scheduled under a code, kept beside the device's schedule, which cannot be read back.
+QString scheduleKey(const QString& code)
+{
+    return "alertmanager.scheduled." + code;
+}
+
+QString fingerprintOf(const Notification& notification)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << notification.title << notification.body << int(notification.icon) << notification.badgeNumber
+           << notification.playSound << notification.vibrate << notification.repeatUntilAcknowledged
+           << notification.cancelOnSelect << notification.hasAction << notification.actionLabel
+           << notification.actionData << notification.fireDate.toString(Qt::ISODate)
+           << int(notification.repeatInterval) << notification.repeatMultiple;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
+
+/// Takes both notifications of the alert off the schedule. May throw SQLError.
+void cancelAlert(int id)
+{
+    for (const bool isQuestion : {false, true}) {
+        notifications()->cancel(codeOf(id, isQuestion));
+        Parameter::removeField(scheduleKey(codeOf(id, isQuestion)));
+    }
+}
+
+/// Schedules or cancels the row's notification. One that is scheduled as it stands is left alone: its turns
+/// that were asked are not asked again, and one that fell due while the application was closed is still
+/// asked. May throw SQLError.
 void updateSchedule(const Row& row)
 {
     const int id = row["id"].toInt();
     const auto notification = isWithdrawn(row) ? std::nullopt : notificationOf(row);
-    // The care team may have given the alert a question since the last download, or taken it away. It may
-    // also have moved it into the past, where what was scheduled before must not fire.
-    notifications()->cancel(codeOf(id, false));
-    notifications()->cancel(codeOf(id, true));
-    if (notification)
-        notifications()->schedule(codeOf(id, notification->hasAction), *notification);
+    if (notification) {
+        const QString code = codeOf(id, notification->hasAction);
+        const QString fingerprint = fingerprintOf(*notification);
+        if (Parameter::getValue(scheduleKey(code)) == fingerprint)
+            return;
+        // The care team may have given the alert a question since the last download, or taken it away.
+        cancelAlert(id);
+        notifications()->schedule(code, *notification);
+        Parameter::setValue(scheduleKey(code), fingerprint);
+        return;
+    }
+    // It may also have moved it into the past, where what was scheduled before must not fire.
+    cancelAlert(id);
 }
 
 void sendReply(int id, bool response, const AlertManager::ReplyTaken& onReplyTaken)
@@ -151,11 +192,8 @@ void AlertManager::cancelAll()
 {
     if (!notifications())
         return;
-    for (const auto& row : SQLiteManager::executeSQLStatement("select distinct id from main.Alert")) {
-        const int id = row.value("id").toInt();
-        notifications()->cancel(codeOf(id, false));
-        notifications()->cancel(codeOf(id, true));
-    }
+    for (const auto& row : SQLiteManager::executeSQLStatement("select distinct id from main.Alert"))
+        cancelAlert(row.value("id").toInt());
 }
 
 QStringList AlertManager::queries() const
@@ -167,6 +205,21 @@ QStringList AlertManager::queries() const
 
 QString AlertManager::store(int, const Rows& rows)
 {
+    // The alerts that the care team has deleted, which the answer no longer holds, go with their rows.
+    QSet<int> downloaded;
+    QStringList withdrawn;
+    for (const Row& row : rows) {
+        downloaded.insert(row["id"].toInt());
+        if (isWithdrawn(row))
+            withdrawn.append(QString::number(row["id"].toInt()));
+    }
+    for (const auto& stored : SQLiteManager::executeSQLStatement("select distinct id from main.Alert")) {
+        if (const int id = stored.value("id").toInt(); !downloaded.contains(id))
+            cancelAlert(id);
+    }
+    // A withdrawn alert keeps its row: its notification may have been shown, and may still be answered.
+    SQLiteManager::executeSQLStatement("delete from main.Alert where id not in (" + withdrawn.join(',') + ")");
+
     Entities alerts;
     Entity::enableBatchLoadingMode();
     for (const Row& row : rows) {
