@@ -253,6 +253,30 @@ private slots:
         QCOMPARE(notifications.scheduled()[RESPONSE + "32"].fireDate, QDateTime(QDate(2030, 12, 30), QTime(20, 0)));
     }
 
+    void aQuestionAnsweredDuringTheDownloadIsNotListedAgain()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        app.gateway.once(QUERY, "unansweredalert").holdAfterStoring();
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app.gateway.heldCount(), 1);
+        QVERIFY(tapNotification(app, RESPONSE + "11"));
+        app->tap("ok");
+        QTRY_COMPARE(replies(app), "11:1");
+        QTRY_COMPARE(app->text("totalUnansweredAlerts"), "1");
+
+        app.gateway.release();
+        QTRY_COMPARE(app.gateway.heldCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+        QCOMPARE(app->text("totalUnansweredAlerts"), "1");
+        openUnansweredAlerts(app);
+        app->tap("send");
+        app->waitForView<PrescriptionView>();
+        QCOMPARE(replies(app), "11:1 12:1");
+    }
+
     void aTappedQuestionIsAskedAsLastDownloadedAndAnswered()
     {
         TestApplication app;

@@ -2,6 +2,7 @@
 
 #include "app/framework/Errors.h"
 #include "app/framework/RecordSender.h"
+#include "app/framework/SyncManager.h"
 #include "app/model/AlertReply.h"
 #include "app/model/UnansweredAlert.h"
 #include "app/view/alert/AlertManager.h"
@@ -88,6 +89,9 @@ void UnansweredAlertManager::sendReplies()
 // One by one, since a login may have brought further alerts while the answers were on their way.
 void UnansweredAlertManager::forget(const QList<int>& alertIds)
 {
+    const quint64 step = SyncManager::nextStep();
+    for (const int id : alertIds)
+        m_answeredAt.insert(id, step);
     Entities waiting;
     for (const auto& alert : entities()->as<UnansweredAlert>()) {
         if (!alertIds.contains(alert->alertid()))

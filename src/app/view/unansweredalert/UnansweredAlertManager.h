@@ -35,6 +35,9 @@ public:
     bool responseAll(bool firstConfirmationDone);
     /// Takes the alerts off the list, its count and the table: their answers have been taken.
     void forget(const QList<int>& alertIds);
+    /// Whether the alert's answer was taken after that step of the downloads, so that a download asked for
+    /// then may still list it.
+    bool isAnsweredSince(int alertId, quint64 step) const { return m_answeredAt.value(alertId) > step; }
 
 signals:
     /// The back end has taken the answers, and their alerts have left the list and the table.
@@ -50,6 +53,8 @@ private:
 
     slotswitcher::SlotSwitcher m_slotSwitcher;
     bool m_sending = false;
+    /// By alert, the step of the downloads at which its answer was taken.
+    QHash<int, quint64> m_answeredAt;
 };
 
 } // namespace app
