@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ctime>
+
 using namespace app;
 using platform::Clock;
 using platform::DeviceProfile;
@@ -275,6 +277,28 @@ private slots:
         app->tap("send");
         app->waitForView<PrescriptionView>();
         QCOMPARE(replies(app), "11:1 12:1");
+    }
+
+    void daysAndTimesSentAsMomentsKeepTheirDayAndTimeWestOfGreenwich()
+    {
+        qputenv("TZ", "BRT3");
+        tzset();
+        TestApplication app;
+        post(app, "alert", "id, date, time, question", "(41, '2030-03-10', '13:00', 'Lunch?')");
+        post(app, "prescriptionbasalinsulin", "insulinname, dose, date, time, insulintime",
+             "('Slow 30', 18, '2030-03-01', '10:00', '22:00')");
+        const QDateTime midnight(QDate(2030, 3, 10), QTime(0, 0), Qt::UTC);
+        app.gateway.once(QUERY, "alert").answerWithMember(0, "date", midnight);
+        app.gateway.once(QUERY, "prescriptionbasalinsulin")
+            .answerWithMember(0, "insulintime", QDateTime(QDate(1970, 1, 1), QTime(8, 0), Qt::UTC));
+        app.logIn();
+
+        QCOMPARE(app.device->notifications().scheduled()[RESPONSE + "41"].fireDate,
+                 QDateTime(QDate(2030, 3, 10), QTime(13, 0)));
+        app.open("prescription");
+        QVERIFY(readList(app, "basalInsulin").first().endsWith("Time: 08:00"));
+        qunsetenv("TZ");
+        tzset();
     }
 
     void aTappedQuestionIsAskedAsLastDownloadedAndAnswered()

@@ -121,7 +121,7 @@ QDate Dates::toDate(const QVariant& value)
     case QMetaType::QDate:
         return value.toDate();
     case QMetaType::QDateTime:
-        return clone(value.toDateTime());
+        return backEndDayOf(value.toDateTime());
     default:
         return {};
     }
@@ -181,6 +181,12 @@ QString Dates::getFullMonthNumber(QDate date)
 QDate Dates::clone(const QDateTime& moment)
 {
     return moment.toLocalTime().date();
+}
+
+QDate Dates::backEndDayOf(const QDateTime& moment)
+{
+    constexpr qint64 EASTMOST_OFFSET_SECONDS = 13 * 3600;
+    return moment.toUTC().addSecs(EASTMOST_OFFSET_SECONDS).date();
 }
 
 QDate Dates::getStartDay(QDate date)
