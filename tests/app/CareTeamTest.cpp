@@ -171,7 +171,8 @@ private slots:
         app.restart();
         app.waitForMenus();
         app.open("prescription");
-        QCOMPARE(readList(app, "basalInsulin"), QStringList{"Doctor: \nPrescribed on:  / \nInsulin: Slow 30\nDose (units): 20.0\nTime: "});
+        QCOMPARE(readList(app, "basalInsulin"),
+                 QStringList{"Doctor: \nPrescribed on:  / \nInsulin: Slow 30\nDose (units): 20.0\nTime: "});
 
         // Downloaded on a later day than the back end's change, the list is up to date.
         Clock::set(QDateTime(QDate(2030, 3, 12), QTime(9, 0)));
@@ -228,6 +229,7 @@ private slots:
         Clock::set(QDateTime(newYearsEve, QTime(8, 0)));
         post(app, "alert", "id, date, time, frequence, question",
              "(31, '2030-12-31', '09:00', 0, 'Breakfast?'), (32, '2030-12-30', '20:00', 24, 'Feet?')");
+        post(app, "unansweredalert", "alertid", "(31)");
         app.logIn();
         Clock::set(QDateTime(newYearsEve, QTime(9, 0)));
         notifications.fireDue();
@@ -252,7 +254,8 @@ private slots:
         QCOMPARE(app.gateway.count(QUERY, "alert"), 3);
         notifications.fireDue();
         QVERIFY(notifications.shown().contains(RESPONSE + "32"));
-        QCOMPARE(notifications.scheduled()[RESPONSE + "32"].fireDate, QDateTime(QDate(2030, 12, 30), QTime(20, 0)));
+        QCOMPARE(notifications.scheduled()[RESPONSE + "32"].fireDate,
+                 QDateTime(QDate(2030, 12, 30), QTime(20, 0)));
     }
 
     void aQuestionAnsweredDuringTheDownloadIsNotListedAgain()
@@ -322,29 +325,70 @@ private slots:
         QVERIFY(!app->hasPopup());
     }
 
-    void aQuestionAnsweredFromItsNotificationLeavesTheList()
+    void anAnswerFromANotificationThatCannotGoIsKeptAndSentLater_data()
     {
+        QTest::addColumn<bool>("isAway");
+        QTest::newRow("back end away") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void anAnswerFromANotificationThatCannotGoIsKeptAndSentLater()
+    {
+        QFETCH(bool, isAway);
         TestApplication app;
         postQuestions(app);
         app.logIn();
         QCOMPARE(app->text("totalUnansweredAlerts"), "2");
-
-        // A reply that is not taken leaves its question to be answered on the list.
-        app.gateway.once("SaveEntity", "AlertReply").refuse();
+        isAway ? app.gateway.stop() : app.gateway.once("SaveEntities", "AlertReply").refuse();
         QVERIFY(tapNotification(app, RESPONSE + "12"));
         app->tap("ok");
-        QTRY_COMPARE(app.gateway.count("SaveEntity", "AlertReply"), 1);
+        QCOMPARE(app->takeMessage(), qtTrId("unansweredalertmanager.sendlater"));
+        QCOMPARE(app->text("totalUnansweredAlerts"), "1");
+        QCOMPARE(replies(app), "");
+
+        // It goes with the next login, and is not asked on the list meanwhile.
+        if (isAway)
+            app.gateway.start();
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(replies(app), "12:1");
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "11");
         QVERIFY(tapNotification(app, RESPONSE + "11"));
         app->tap("cancel");
-        QTRY_COMPARE(app->text("totalUnansweredAlerts"), "1");
-        QCOMPARE(replies(app), "11:0");
-        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+        QTRY_COMPARE(replies(app), "12:1 11:0");
+        QTRY_COMPARE(app.value("select count(*) from UnansweredAlert"), 0);
+        QVERIFY(!app->hasPopup());
+        QCOMPARE(app.gateway.count("SaveEntities", "AlertReply"), isAway ? 2 : 3);
+    }
 
+    void aQuestionAnsweredOnAnotherDeviceIsNotAnsweredAgain()
+    {
+        TestApplication app;
+        postQuestions(app);
+        post(app, "alert", "id, date, time, question", "(13, '2030-03-10', '13:00', 'Meals?')");
+        post(app, "unansweredalert", "alertid", "(13)");
+        app.logIn();
         openUnansweredAlerts(app);
-        QCOMPARE(valuesOf(app->findAll("question"), "text"), QStringList{"Feet?"});
+        QCOMPARE(app->findAll("question").size(), 3);
+
+        // The other device has answered 11 and 12 meanwhile.
+        app.gateway.execute("delete from unansweredalert where alertid in (11, 12)");
+        app->tap(app->findAll("response").first());
         app->tap("send");
         app->waitForView<PrescriptionView>();
-        QCOMPARE(replies(app), "11:0 12:1");
+        QCOMPARE(app->takeMessage(), qtTrId("unansweredalertmanager.alreadyanswered"));
+        QCOMPARE(replies(app), "13:1");
+        QVERIFY(tapNotification(app, RESPONSE + "12"));
+        app->tap("ok");
+        QCOMPARE(app->takeMessage(), qtTrId("unansweredalertmanager.alreadyanswered"));
+        QCOMPARE(replies(app), "13:1");
+
+        app.gateway.execute("insert into unansweredalert (userid, alertid) values (7, 11)");
+        logInAgain(app);
+        QCOMPARE(app->text("totalUnansweredAlerts"), "1");
+        app.gateway.execute("delete from unansweredalert");
+        logInAgain(app);
+        QCOMPARE(app.value("select count(*) from UnansweredAlert"), 0);
+        QVERIFY(!app->find("totalUnansweredAlerts"));
     }
 
     void aQuestionShownBeforeARestartIsStillAsked()

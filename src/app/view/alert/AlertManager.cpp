@@ -2,9 +2,7 @@
 
 #include "app/Halvena.h"
 #include "app/framework/Errors.h"
-#include "app/framework/RecordSender.h"
 #include "app/model/Alert.h"
-#include "app/model/AlertReply.h"
 #include "framework/security/SessionManager.h"
 #include "framework/utils/Dates.h"
 #include "framework/utils/Strings.h"
@@ -129,25 +127,15 @@ void updateSchedule(const Row& row)
     cancelAlert(id);
 }
 
-void sendReply(int id, bool response, const AlertManager::ReplyTaken& onReplyTaken)
-{
-    const auto reply = std::make_shared<AlertReply>();
-    reply->setAlertid(id);
-    reply->setResponse(response);
-    RecordSender::send(reply, [id, onReplyTaken](bool isAccepted) {
-        if (isAccepted && onReplyTaken)
-            onReplyTaken(id);
-    });
-}
-
 void onNotificationAction(const QString& code, const QVariant& actionData,
-                          const AlertManager::ReplyTaken& onReplyTaken)
+                          const AlertManager::Answered& onAnswered)
 {
     if (!Strings::contains(code, AlertManager::NOTIFICATION_CODE_RESPONSE))
         return;
     const int id = actionData.toInt();
-    const auto onAnswer = [id, onReplyTaken](const ConfirmationEvent& event) {
-        sendReply(id, event.confirmed(), onReplyTaken);
+    const auto onAnswer = [id, onAnswered](const ConfirmationEvent& event) {
+        if (onAnswered)
+            onAnswered(id, event.confirmed());
     };
     Confirmation::show(AlertManager::questionOf(id), Halvena::instance(), Halvena::instance(), onAnswer,
                        true);
@@ -155,12 +143,12 @@ void onNotificationAction(const QString& code, const QVariant& actionData,
 
 } // namespace
 
-void AlertManager::init(const ReplyTaken& onReplyTaken)
+void AlertManager::init(const Answered& onAnswered)
 {
     if (notifications())
         connect(notifications(), &platform::NotificationManager::notificationAction, Halvena::instance(),
-                [onReplyTaken](const QString& code, const QVariant& actionData) {
-                    onNotificationAction(code, actionData, onReplyTaken);
+                [onAnswered](const QString& code, const QVariant& actionData) {
+                    onNotificationAction(code, actionData, onAnswered);
                 });
 }
 
@@ -218,7 +206,8 @@ QString AlertManager::store(int, const Rows& rows)
             cancelAlert(id);
     }
     // A withdrawn alert keeps its row: its notification may have been shown, and may still be answered.
-    SQLiteManager::executeSQLStatement("delete from main.Alert where id not in (" + withdrawn.join(',') + ")");
+    SQLiteManager::executeSQLStatement("delete from main.Alert where id not in (" + withdrawn.join(',')
+                                       + ")");
 
     Entities alerts;
     Entity::enableBatchLoadingMode();

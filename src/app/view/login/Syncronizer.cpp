@@ -1,9 +1,9 @@
 #include "app/view/login/Syncronizer.h"
 
-#include "app/model/User.h"
 #include "app/framework/Errors.h"
-#include "framework/utils/Dates.h"
 #include "app/framework/SyncManager.h"
+#include "app/model/User.h"
+#include "framework/utils/Dates.h"
 
 using framework::Dates;
 

@@ -8,6 +8,11 @@ namespace app {
 
 void UnansweredAlertSyncManager::sync(SyncListener* loginManager, const QString&, const QString&)
 {
+    if (loginManager)
+        connect(this, &SyncManager::finished, UnansweredAlertManager::getInstance(), [](bool succeeded) {
+            if (succeeded)
+                UnansweredAlertManager::getInstance()->sendKeptReplies();
+        });
     SyncManager::sync(loginManager);
 }
 
@@ -19,11 +24,15 @@ QStringList UnansweredAlertSyncManager::queries() const
 
 QString UnansweredAlertSyncManager::store(int query, const framework::Rows& rows)
 {
-    // The back end may have read its list before it took an answer that the patient gave meanwhile.
+    // The back end may have read its list before it took an answer that the patient gave meanwhile, and
+    // has not yet had those that wait to be sent.
+    const UnansweredAlertManager* answers = UnansweredAlertManager::getInstance();
+    const QSet<int> kept = answers->keptAlertIds();
     framework::Rows waiting;
     for (const auto& row : rows) {
-        if (!UnansweredAlertManager::getInstance()->isAnsweredSince(row.value("alertid").toInt(),
-                                                                     askedAt(query)))
+        const int alertId = row.value("alertid").toInt();
+        m_waiting.insert(alertId);
+        if (!answers->isAnsweredSince(alertId, askedAt(query)) && !kept.contains(alertId))
             waiting.append(row);
     }
     return replaceTable(UnansweredAlert::staticType(), waiting);
