@@ -267,6 +267,25 @@ private slots:
         app.waitForMenus();
     }
 
+    void aRestoreIsFollowedByTheQuestionsThatStillWait()
+    {
+        Maintenance app;
+        QVERIFY(app.backsUp());
+        app.gateway.execute("insert into unansweredalert (userid, alertid) values (7, 11), (7, 12)");
+        app.gateway.execute(
+            "insert into alert (userid, id, date, time, question) values"
+            "(7, 11, '2030-03-10', '13:00', 'Insulin?'), (7, 12, '2030-03-10', '13:00', 'Feet?')");
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app.value("select count(*) from UnansweredAlert"), 2);
+        QTRY_COMPARE(UnansweredAlertManager::getInstance()->totalUnansweredAlerts(), 2);
+
+        // Answered on another device, 11 no longer waits; the backup knows of neither.
+        app.gateway.execute("delete from unansweredalert where alertid = 11");
+        QVERIFY(app.restores());
+        QTRY_COMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+        QTRY_COMPARE(UnansweredAlertManager::getInstance()->totalUnansweredAlerts(), 1);
+    }
+
     void readingsThatWereSentSinceTheBackupAreNotSentAgain_data()
     {
         QTest::addColumn<bool>("fully");

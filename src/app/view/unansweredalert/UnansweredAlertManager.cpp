@@ -175,6 +175,16 @@ void UnansweredAlertManager::sendKeptReplies(bool isToldIfLater)
     });
 }
 
+void UnansweredAlertManager::refresh()
+{
+    auto* download = new UnansweredAlertSyncManager;
+    connect(download, &SyncManager::finished, this, [this](bool succeeded) {
+        if (succeeded)
+            getAllEntities(UnansweredAlert::staticType());
+    });
+    download->sync(nullptr);
+}
+
 QSet<int> UnansweredAlertManager::keptAlertIds() const
 {
     QSet<int> alertIds;

@@ -38,6 +38,9 @@ public:
     void answer(int alertId, bool response);
     /// Sends the answers kept from notifications, if any, with the signed-in patient's credentials.
     void sendKeptReplies();
+    /// Downloads the list of the questions that still wait, and reads it anew: a restored backup holds the
+    /// list of its day.
+    void refresh();
     /// Takes the alerts off the list, its count and the table: their answers have been taken.
     void forget(const QList<int>& alertIds);
     /// Whether the alert's answer was taken after that step of the downloads, so that a download asked for
