@@ -304,6 +304,29 @@ private slots:
         tzset();
     }
 
+    void aQuestionThatTheDeviceLacksBringsTheAlertsInTheSameLogin()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        post(app, "alert", "id, date, time, question", "(13, '2030-03-11', '13:00', 'Meals?')");
+        post(app, "unansweredalert", "alertid", "(13)");
+        app.restart();
+        app.waitForMenus();
+
+        QCOMPARE(app.gateway.count(QUERY, "alert"), 2);
+        QVERIFY(app.device->notifications().scheduled().contains(RESPONSE + "13"));
+        openUnansweredAlerts(app);
+        QCOMPARE(valuesOf(app->findAll("question"), "text"), QStringList({"Insulin?", "Feet?", "Meals?"}));
+        QCOMPARE(app.value("select lastalertdate from User"), "2020-01-01");
+
+        // Where the back end lacks it too, no further download helps.
+        post(app, "unansweredalert", "alertid", "(14)");
+        app.restart();
+        app.waitForMenus();
+        QCOMPARE(app.gateway.count(QUERY, "alert"), 3);
+    }
+
     void aTappedQuestionIsAskedAsLastDownloadedAndAnswered()
     {
         TestApplication app;

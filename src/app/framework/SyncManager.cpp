@@ -166,7 +166,10 @@ void SyncManager::countAnswer(bool isStored)
         return;
     if (m_succeeded && m_loginManager && !m_dateField.isEmpty())
         writeMarker();
-    finish();
+    if (m_succeeded)
+        followUp([this] { finish(); });
+    else
+        finish();
 }
 
 void SyncManager::writeMarker() const

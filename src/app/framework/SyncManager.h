@@ -47,6 +47,9 @@ protected:
     /// text or null, and may throw SQLError.
     virtual QString store(int query, const framework::Rows& rows) = 0;
 
+    /// Runs once all went well, before the report, which waits for `done`.
+    virtual void followUp(const std::function<void()>& done) { done(); }
+
     /// The step at which the query at that position was asked for.
     quint64 askedAt(int query) const { return m_steps.value(query); }
 

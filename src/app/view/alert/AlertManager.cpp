@@ -184,11 +184,15 @@ void AlertManager::cancelAll()
         cancelAlert(row.value("id").toInt());
 }
 
+QString AlertManager::query()
+{
+    return notifications() ? QString("* from alert where userid = %1").arg(SessionManager::userId())
+                           : QString();
+}
+
 QStringList AlertManager::queries() const
 {
-    if (!notifications())
-        return {};
-    return {QString("* from alert where userid = %1").arg(SessionManager::userId())};
+    return notifications() ? QStringList{query()} : QStringList();
 }
 
 QString AlertManager::store(int, const Rows& rows)

@@ -33,6 +33,8 @@ public:
     static QString questionOf(int id);
     /// Cancels the notifications of every stored alert, whose rows are about to go. May throw SQLError.
     static void cancelAll();
+    /// The download's query, none on a device without notifications.
+    static QString query();
 
 protected:
     QStringList queries() const override;

@@ -1,13 +1,19 @@
 #include "app/view/unansweredalert/UnansweredAlertSyncManager.h"
 
+#include "app/framework/Errors.h"
 #include "app/model/UnansweredAlert.h"
+#include "app/view/alert/AlertManager.h"
 #include "app/view/unansweredalert/UnansweredAlertManager.h"
 #include "framework/security/SessionManager.h"
+#include "sqlite/SQLiteManager.h"
+
+using sqlite::SQLiteManager;
 
 namespace app {
 
 void UnansweredAlertSyncManager::sync(SyncListener* loginManager, const QString&, const QString&)
 {
+    m_isLogin = loginManager;
     if (loginManager)
         connect(this, &SyncManager::finished, UnansweredAlertManager::getInstance(), [](bool succeeded) {
             if (succeeded)
@@ -36,6 +42,27 @@ QString UnansweredAlertSyncManager::store(int query, const framework::Rows& rows
             waiting.append(row);
     }
     return replaceTable(UnansweredAlert::staticType(), waiting);
+}
+
+void UnansweredAlertSyncManager::followUp(const std::function<void()>& done)
+{
+    // Without notifications no alert is downloaded at all; and one under way brings what it brings.
+    const QString alerts = AlertManager::query();
+    bool isLacking = false;
+    if (m_isLogin && !alerts.isEmpty() && !isUnderWay(alerts))
+        showingErrors([&] {
+            isLacking =
+                !SQLiteManager::executeSQLStatement("select 1 from main.UnansweredAlert where alertid "
+                                                    "not in (select id from main.Alert) limit 1")
+                     .isEmpty();
+        });
+    if (!isLacking) {
+        done();
+        return;
+    }
+    auto* download = new AlertManager;
+    connect(download, &SyncManager::finished, this, [done](bool) { done(); });
+    download->sync(nullptr);
 }
 
 } // namespace app

@@ -21,9 +21,12 @@ public:
 protected:
     QStringList queries() const override;
     QString store(int query, const framework::Rows& rows) override;
+    /// In a login, a question of an alert that the device lacks brings the alerts, so that it can be shown.
+    void followUp(const std::function<void()>& done) override;
 
 private:
     QSet<int> m_waiting;
+    bool m_isLogin = false;
 };
 
 } // namespace app
