@@ -327,6 +327,29 @@ private slots:
         QCOMPARE(app.gateway.count(QUERY, "alert"), 3);
     }
 
+    void aQuestionSetInTheSpringGapIsAskedAfterIt()
+    {
+        // Summer time begins there on 31 March 2030, when 02:00 becomes 03:00.
+        qputenv("TZ", "Europe/Rome");
+        tzset();
+        TestApplication app;
+        Clock::set(QDateTime(QDate(2030, 3, 30), QTime(12, 0)));
+        post(app, "alert", "id, date, time, frequence, question",
+             "(51, '2030-03-31', '02:30', 0, 'Basal?'), (52, '2030-03-30', '02:15', 24, 'Feet?')");
+        app.logIn();
+        const auto scheduled = app.device->notifications().scheduled();
+        QCOMPARE(scheduled[RESPONSE + "51"].fireDate, QDateTime(QDate(2030, 3, 31), QTime(3, 0)));
+        QCOMPARE(scheduled[RESPONSE + "52"].fireDate, QDateTime(QDate(2030, 3, 30), QTime(2, 15)));
+        Clock::set(QDateTime(QDate(2030, 3, 31), QTime(1, 59)));
+        app.device->notifications().fireDue();
+        QVERIFY(!app.device->notifications().shown().contains(RESPONSE + "51"));
+        Clock::set(QDateTime(QDate(2030, 3, 31), QTime(3, 0)));
+        app.device->notifications().fireDue();
+        QVERIFY(app.device->notifications().shown().contains(RESPONSE + "51"));
+        qunsetenv("TZ");
+        tzset();
+    }
+
     void aTappedQuestionIsAskedAsLastDownloadedAndAnswered()
     {
         TestApplication app;

@@ -183,6 +183,20 @@ QDate Dates::clone(const QDateTime& moment)
     return moment.toLocalTime().date();
 }
 
+QDateTime Dates::toMoment(QDate day, QTime time)
+{
+    // A gap lasts an hour or two: the wall clock is moved on a minute at a time until it reads a moment.
+    constexpr int MINUTES_OF_A_DAY = 24 * 60;
+    QDateTime wallClock(day, time, Qt::UTC);
+    QDateTime moment(day, time);
+    for (int minutes = 0; !moment.isValid() && day.isValid() && time.isValid() && minutes < MINUTES_OF_A_DAY;
+         ++minutes) {
+        wallClock = wallClock.addSecs(60);
+        moment = QDateTime(wallClock.date(), QTime(wallClock.time().hour(), wallClock.time().minute()));
+    }
+    return moment;
+}
+
 QDate Dates::backEndDayOf(const QDateTime& moment)
 {
     constexpr qint64 EASTMOST_OFFSET_SECONDS = 13 * 3600;

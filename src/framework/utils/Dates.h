@@ -30,6 +30,9 @@ public:
     static QString getFullMonthNumber(QDate date);
     /// The local calendar day of a moment.
     static QDate clone(const QDateTime& moment);
+    /// The local moment of a day's time; for a time that the clock skips when summer time begins, the first
+    /// moment after the gap.
+    static QDateTime toMoment(QDate day, QTime time);
     /// The day whose midnight a back end sent as a moment, whatever the device's zone. The back end's zone
     /// is unknown, so the moment counts as a midnight in a zone from 11 hours west of Greenwich (not
     /// included) to 13 hours east of it, which holds all but a few islands of the Pacific.

@@ -72,7 +72,7 @@ std::optional<Notification> notificationOf(const Row& row)
         .hasAction = !Strings::isEmpty(row["question"].toString()),
         .actionLabel = qtTrId("alertmanager.actionlabel"),
         .actionData = row["id"].toInt(),
-        .fireDate = QDateTime(day, QTime(time.hour(), time.minute())),
+        .fireDate = Dates::toMoment(day, QTime(time.hour(), time.minute())),
         .repeatInterval = Notification::RepeatInterval::Hour,
         .repeatMultiple = hours,
     };
