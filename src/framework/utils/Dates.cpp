@@ -199,7 +199,7 @@ QDateTime Dates::toMoment(QDate day, QTime time)
 
 QDate Dates::backEndDayOf(const QDateTime& moment)
 {
-    constexpr qint64 EASTMOST_OFFSET_SECONDS = 13 * 3600;
+    constexpr qint64 EASTMOST_OFFSET_SECONDS = 13LL * 3600;
     return moment.toUTC().addSecs(EASTMOST_OFFSET_SECONDS).date();
 }
 

@@ -127,7 +127,7 @@ bool replaceLocalFile(DatabaseCopy& copy)
     InsulineRateManager::dispose();
     Halvena::loadAllData();
     if (isReplaced && patient->id() != 0)
-        UnansweredAlertManager::getInstance()->refresh();
+        UnansweredAlertManager::getInstance()->downloadAnew();
     return isReplaced;
 }
 

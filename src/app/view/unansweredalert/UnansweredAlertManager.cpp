@@ -175,7 +175,7 @@ void UnansweredAlertManager::sendKeptReplies(bool isToldIfLater)
     });
 }
 
-void UnansweredAlertManager::refresh()
+void UnansweredAlertManager::downloadAnew()
 {
     auto* download = new UnansweredAlertSyncManager;
     connect(download, &SyncManager::finished, this, [this](bool succeeded) {

@@ -40,7 +40,7 @@ public:
     void sendKeptReplies();
     /// Downloads the list of the questions that still wait, and reads it anew: a restored backup holds the
     /// list of its day.
-    void refresh();
+    void downloadAnew();
     /// Takes the alerts off the list, its count and the table: their answers have been taken.
     void forget(const QList<int>& alertIds);
     /// Whether the alert's answer was taken after that step of the downloads, so that a download asked for
