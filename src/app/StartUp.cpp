@@ -82,6 +82,7 @@ void initializeErrorReports()
 void uploadPendingReadings()
 {
     AutoSyncCloudManager::instance()->execute();
+    UnansweredAlertManager::getInstance()->sendKeptReplies();
 }
 
 /// Runs also when the loader has failed.
@@ -100,8 +101,8 @@ void Halvena::viewActivate()
         return;
     setInstance(this);
     SessionManager::setXorKey(platform::BuildSettings::SCRAMBLING_KEY);
-    // A question answered from its notification is no longer to be answered on the list.
-    AlertManager::init([](int alertId) { UnansweredAlertManager::getInstance()->forget({alertId}); });
+    AlertManager::init(
+        [](int alertId, bool response) { UnansweredAlertManager::getInstance()->answer(alertId, response); });
     showingErrors(Parameter::initialize);
     showingErrors(initializeLanguages);
     initializeRemoting();

@@ -29,11 +29,11 @@ struct Notification {
     /// Comes back with a tap: a number or a text.
     QVariant actionData = {};
 
-    /// By the wall clock. Once that is past, a single notification fires at once, and a repeating one at its
-    /// next turn.
+    /// The first turn. Once that is past, a single notification fires at once, and a repeating one at its
+    /// next turn. One without a valid moment fires at once.
     QDateTime fireDate = {};
     RepeatInterval repeatInterval = RepeatInterval::None;
-    /// It repeats every so many intervals; not at all with 0.
+    /// It repeats every so many intervals, counted in elapsed time; not at all with 0.
     int repeatMultiple = 0;
 
     bool operator==(const Notification&) const = default;

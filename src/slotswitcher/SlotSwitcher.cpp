@@ -83,8 +83,8 @@ void SlotSwitcher::hold()
 {
     if (m_role == Role::Application)
         return;
+    // An exchange that ended meanwhile still wants the user's slot once this one ends, however it ends.
     SlotHolds* holds = platform::singleInstance<SlotHolds>();
-    holds->isUserSlotWanted = false;
     if (!m_holds) {
         m_holds = holds;
         ++holds->count;

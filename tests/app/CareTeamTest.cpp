@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ctime>
+
 using namespace app;
 using platform::Clock;
 using platform::DeviceProfile;
@@ -157,6 +159,197 @@ private slots:
         QCOMPARE(app.value("select lastalertdate || lastprescriptiondate from User"), "2030-03-102030-03-10");
     }
 
+    void aChangeLaterOnTheDayOfTheLastDownloadArrives()
+    {
+        TestApplication app;
+        Clock::set(QDateTime(QDate(2030, 3, 10), QTime(8, 0)));
+        post(app, "prescriptionbasalinsulin", "insulinname, dose", "('Slow 30', 18)");
+        app.gateway.execute("update user set lastprescriptiondate = '2030-03-10'");
+        app.logIn();
+        app.gateway.execute("update prescriptionbasalinsulin set dose = 20");
+        Clock::set(QDateTime(QDate(2030, 3, 10), QTime(15, 0)));
+        app.restart();
+        app.waitForMenus();
+        app.open("prescription");
+        QCOMPARE(readList(app, "basalInsulin"),
+                 QStringList{"Doctor: \nPrescribed on:  / \nInsulin: Slow 30\nDose (units): 20.0\nTime: "});
+
+        // Downloaded on a later day than the back end's change, the list is up to date.
+        Clock::set(QDateTime(QDate(2030, 3, 12), QTime(9, 0)));
+        app.restart();
+        app.waitForMenus();
+        app.restart();
+        app.waitForMenus();
+        QCOMPARE(app.gateway.count(QUERY, "prescriptionbasalinsulin"), 3);
+    }
+
+    void anOlderDownloadAnsweredLateBringsNothingBack()
+    {
+        TestApplication app;
+        post(app, "prescriptionbasalinsulin", "insulinname, dose", "('Slow 30', 18)");
+        app.logIn();
+        app.gateway.execute("update user set lastprescriptiondate = '2030-03-10'");
+        app.gateway.once(QUERY, "prescriptionbasalinsulin").holdAfterStoring();
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app.gateway.heldCount(), 1);
+
+        app.gateway.execute("update prescriptionbasalinsulin set situation = 'I'");
+        app.gateway.execute("update user set lastprescriptiondate = '2030-03-11'");
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app.value("select count(*) from PrescriptionBasalInsulin"), 0);
+        QTRY_COMPARE(app.value("select lastprescriptiondate from User"), "2030-03-11");
+        app.gateway.release();
+        QTRY_COMPARE(app.gateway.heldCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(app.value("select count(*) from PrescriptionBasalInsulin"), 0);
+        QCOMPARE(app.value("select lastprescriptiondate from User"), "2030-03-11");
+    }
+
+    void aDeletedQuestionStopsAsking()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.gateway.execute("update alert set frequence = 1 where id = 11");
+        app.logIn();
+        QVERIFY(app.device->notifications().scheduled().contains(RESPONSE + "11"));
+        app.gateway.execute("delete from alert where id = 11");
+        app.gateway.execute("delete from unansweredalert where alertid = 11");
+        logInAgain(app);
+
+        QCOMPARE(app.device->notifications().scheduled().keys(), QStringList({WELCOME, RESPONSE + "12"}));
+        QCOMPARE(app.value("select group_concat(id) from Alert"), "12");
+        QCOMPARE(app->text("totalUnansweredAlerts"), "1");
+    }
+
+    void aDownloadKeepsTheScheduleOfAnUnchangedQuestion()
+    {
+        TestApplication app;
+        auto& notifications = app.device->notifications();
+        const QDate newYearsEve(2030, 12, 31);
+        Clock::set(QDateTime(newYearsEve, QTime(8, 0)));
+        post(app, "alert", "id, date, time, frequence, question",
+             "(31, '2030-12-31', '09:00', 0, 'Breakfast?'), (32, '2030-12-30', '20:00', 24, 'Feet?')");
+        post(app, "unansweredalert", "alertid", "(31)");
+        app.logIn();
+        Clock::set(QDateTime(newYearsEve, QTime(9, 0)));
+        notifications.fireDue();
+        QVERIFY(notifications.tap(RESPONSE + "31"));
+        app->tap("ok");
+        QTRY_COMPARE(replies(app), "31:1");
+
+        // Asked once, the one-off is not asked again by an afternoon's download.
+        Clock::set(QDateTime(newYearsEve, QTime(15, 0)));
+        logInAgain(app, "2030-12-31");
+        QCOMPARE(app.gateway.count(QUERY, "alert"), 2);
+        notifications.fireDue();
+        QVERIFY(!notifications.shown().contains(RESPONSE + "31"));
+        QVERIFY(!notifications.scheduled().contains(RESPONSE + "31"));
+
+        // The daily turn that came while the application was closed is still asked after the next start.
+        app.stop();
+        Clock::set(QDateTime(newYearsEve, QTime(21, 0)));
+        app.gateway.execute("update user set lastalertdate = '2031-01-01'");
+        app.start();
+        app.waitForMenus();
+        QCOMPARE(app.gateway.count(QUERY, "alert"), 3);
+        notifications.fireDue();
+        QVERIFY(notifications.shown().contains(RESPONSE + "32"));
+        QCOMPARE(notifications.scheduled()[RESPONSE + "32"].fireDate,
+                 QDateTime(QDate(2030, 12, 30), QTime(20, 0)));
+    }
+
+    void aQuestionAnsweredDuringTheDownloadIsNotListedAgain()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        app.gateway.once(QUERY, "unansweredalert").holdAfterStoring();
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app.gateway.heldCount(), 1);
+        QVERIFY(tapNotification(app, RESPONSE + "11"));
+        app->tap("ok");
+        QTRY_COMPARE(replies(app), "11:1");
+        QTRY_COMPARE(app->text("totalUnansweredAlerts"), "1");
+
+        app.gateway.release();
+        QTRY_COMPARE(app.gateway.heldCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+        QCOMPARE(app->text("totalUnansweredAlerts"), "1");
+        openUnansweredAlerts(app);
+        app->tap("send");
+        app->waitForView<PrescriptionView>();
+        QCOMPARE(replies(app), "11:1 12:1");
+    }
+
+    void daysAndTimesSentAsMomentsKeepTheirDayAndTimeWestOfGreenwich()
+    {
+        qputenv("TZ", "BRT3");
+        tzset();
+        TestApplication app;
+        post(app, "alert", "id, date, time, question", "(41, '2030-03-10', '13:00', 'Lunch?')");
+        post(app, "prescriptionbasalinsulin", "insulinname, dose, date, time, insulintime",
+             "('Slow 30', 18, '2030-03-01', '10:00', '22:00')");
+        const QDateTime midnight(QDate(2030, 3, 10), QTime(0, 0), Qt::UTC);
+        app.gateway.once(QUERY, "alert").answerWithMember(0, "date", midnight);
+        app.gateway.once(QUERY, "prescriptionbasalinsulin")
+            .answerWithMember(0, "insulintime", QDateTime(QDate(1970, 1, 1), QTime(8, 0), Qt::UTC));
+        app.logIn();
+
+        QCOMPARE(app.device->notifications().scheduled()[RESPONSE + "41"].fireDate,
+                 QDateTime(QDate(2030, 3, 10), QTime(13, 0)));
+        app.open("prescription");
+        QVERIFY(readList(app, "basalInsulin").first().endsWith("Time: 08:00"));
+        qunsetenv("TZ");
+        tzset();
+    }
+
+    void aQuestionThatTheDeviceLacksBringsTheAlertsInTheSameLogin()
+    {
+        TestApplication app;
+        postQuestions(app);
+        app.logIn();
+        post(app, "alert", "id, date, time, question", "(13, '2030-03-11', '13:00', 'Meals?')");
+        post(app, "unansweredalert", "alertid", "(13)");
+        app.restart();
+        app.waitForMenus();
+
+        QCOMPARE(app.gateway.count(QUERY, "alert"), 2);
+        QVERIFY(app.device->notifications().scheduled().contains(RESPONSE + "13"));
+        openUnansweredAlerts(app);
+        QCOMPARE(valuesOf(app->findAll("question"), "text"), QStringList({"Insulin?", "Feet?", "Meals?"}));
+        QCOMPARE(app.value("select lastalertdate from User"), "2020-01-01");
+
+        // Where the back end lacks it too, no further download helps.
+        post(app, "unansweredalert", "alertid", "(14)");
+        app.restart();
+        app.waitForMenus();
+        QCOMPARE(app.gateway.count(QUERY, "alert"), 3);
+    }
+
+    void aQuestionSetInTheSpringGapIsAskedAfterIt()
+    {
+        // Summer time begins there on 31 March 2030, when 02:00 becomes 03:00.
+        qputenv("TZ", "Europe/Rome");
+        tzset();
+        TestApplication app;
+        Clock::set(QDateTime(QDate(2030, 3, 30), QTime(12, 0)));
+        post(app, "alert", "id, date, time, frequence, question",
+             "(51, '2030-03-31', '02:30', 0, 'Basal?'), (52, '2030-03-30', '02:15', 24, 'Feet?')");
+        app.logIn();
+        const auto scheduled = app.device->notifications().scheduled();
+        QCOMPARE(scheduled[RESPONSE + "51"].fireDate, QDateTime(QDate(2030, 3, 31), QTime(3, 0)));
+        QCOMPARE(scheduled[RESPONSE + "52"].fireDate, QDateTime(QDate(2030, 3, 30), QTime(2, 15)));
+        Clock::set(QDateTime(QDate(2030, 3, 31), QTime(1, 59)));
+        app.device->notifications().fireDue();
+        QVERIFY(!app.device->notifications().shown().contains(RESPONSE + "51"));
+        Clock::set(QDateTime(QDate(2030, 3, 31), QTime(3, 0)));
+        app.device->notifications().fireDue();
+        QVERIFY(app.device->notifications().shown().contains(RESPONSE + "51"));
+        qunsetenv("TZ");
+        tzset();
+    }
+
     void aTappedQuestionIsAskedAsLastDownloadedAndAnswered()
     {
         TestApplication app;
@@ -178,29 +371,70 @@ private slots:
         QVERIFY(!app->hasPopup());
     }
 
-    void aQuestionAnsweredFromItsNotificationLeavesTheList()
+    void anAnswerFromANotificationThatCannotGoIsKeptAndSentLater_data()
     {
+        QTest::addColumn<bool>("isAway");
+        QTest::newRow("back end away") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void anAnswerFromANotificationThatCannotGoIsKeptAndSentLater()
+    {
+        QFETCH(bool, isAway);
         TestApplication app;
         postQuestions(app);
         app.logIn();
         QCOMPARE(app->text("totalUnansweredAlerts"), "2");
-
-        // A reply that is not taken leaves its question to be answered on the list.
-        app.gateway.once("SaveEntity", "AlertReply").refuse();
+        isAway ? app.gateway.stop() : app.gateway.once("SaveEntities", "AlertReply").refuse();
         QVERIFY(tapNotification(app, RESPONSE + "12"));
         app->tap("ok");
-        QTRY_COMPARE(app.gateway.count("SaveEntity", "AlertReply"), 1);
+        QCOMPARE(app->takeMessage(), qtTrId("unansweredalertmanager.sendlater"));
+        QCOMPARE(app->text("totalUnansweredAlerts"), "1");
+        QCOMPARE(replies(app), "");
+
+        // It goes with the next login, and is not asked on the list meanwhile.
+        if (isAway)
+            app.gateway.start();
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(replies(app), "12:1");
+        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "11");
         QVERIFY(tapNotification(app, RESPONSE + "11"));
         app->tap("cancel");
-        QTRY_COMPARE(app->text("totalUnansweredAlerts"), "1");
-        QCOMPARE(replies(app), "11:0");
-        QCOMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+        QTRY_COMPARE(replies(app), "12:1 11:0");
+        QTRY_COMPARE(app.value("select count(*) from UnansweredAlert"), 0);
+        QVERIFY(!app->hasPopup());
+        QCOMPARE(app.gateway.count("SaveEntities", "AlertReply"), isAway ? 2 : 3);
+    }
 
+    void aQuestionAnsweredOnAnotherDeviceIsNotAnsweredAgain()
+    {
+        TestApplication app;
+        postQuestions(app);
+        post(app, "alert", "id, date, time, question", "(13, '2030-03-10', '13:00', 'Meals?')");
+        post(app, "unansweredalert", "alertid", "(13)");
+        app.logIn();
         openUnansweredAlerts(app);
-        QCOMPARE(valuesOf(app->findAll("question"), "text"), QStringList{"Feet?"});
+        QCOMPARE(app->findAll("question").size(), 3);
+
+        // The other device has answered 11 and 12 meanwhile.
+        app.gateway.execute("delete from unansweredalert where alertid in (11, 12)");
+        app->tap(app->findAll("response").first());
         app->tap("send");
         app->waitForView<PrescriptionView>();
-        QCOMPARE(replies(app), "11:0 12:1");
+        QCOMPARE(app->takeMessage(), qtTrId("unansweredalertmanager.alreadyanswered"));
+        QCOMPARE(replies(app), "13:1");
+        QVERIFY(tapNotification(app, RESPONSE + "12"));
+        app->tap("ok");
+        QCOMPARE(app->takeMessage(), qtTrId("unansweredalertmanager.alreadyanswered"));
+        QCOMPARE(replies(app), "13:1");
+
+        app.gateway.execute("insert into unansweredalert (userid, alertid) values (7, 11)");
+        logInAgain(app);
+        QCOMPARE(app->text("totalUnansweredAlerts"), "1");
+        app.gateway.execute("delete from unansweredalert");
+        logInAgain(app);
+        QCOMPARE(app.value("select count(*) from UnansweredAlert"), 0);
+        QVERIFY(!app->find("totalUnansweredAlerts"));
     }
 
     void aQuestionShownBeforeARestartIsStillAsked()

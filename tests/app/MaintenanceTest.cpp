@@ -151,6 +151,8 @@ private slots:
         app.rows("insert into InsulineRate (min, max, units) values (0, 500, 3)");
         app.rows("insert into Food (name) values ('Quince')");
         app.rows("insert into UnansweredAlert (alertid) values (11)");
+        // The restore is followed by the back end's list of the questions that still wait.
+        app.gateway.execute("insert into unansweredalert (userid, alertid) values (7, 11)");
         QVERIFY(app.backsUp());
         QCOMPARE(QFileInfo(app.document(file)).dir().entryList(QDir::Files), QStringList{"Pelmora.db"});
 
@@ -164,6 +166,8 @@ private slots:
         QTRY_COMPARE(GlucoseRateManager::getColor(100), 5);
         QTRY_COMPARE(InsulineRateManager::getDefaultInsulineUnits(100), 3);
         QTRY_COMPARE(FoodManager::getInstance()->entities()->length(), 1);
+        QTRY_COMPARE(UnansweredAlertManager::getInstance()->entities()->length(), 1);
+        QTRY_COMPARE(app.gateway.count("GetDynamicEntities", "unansweredalert"), 2);
         QTRY_COMPARE(UnansweredAlertManager::getInstance()->entities()->length(), 1);
 
         add(4);
@@ -290,6 +294,25 @@ private slots:
         app.gateway.stop();
         app.restart();
         app.waitForMenus();
+    }
+
+    void aRestoreIsFollowedByTheQuestionsThatStillWait()
+    {
+        Maintenance app;
+        QVERIFY(app.backsUp());
+        app.gateway.execute("insert into unansweredalert (userid, alertid) values (7, 11), (7, 12)");
+        app.gateway.execute(
+            "insert into alert (userid, id, date, time, question) values"
+            "(7, 11, '2030-03-10', '13:00', 'Insulin?'), (7, 12, '2030-03-10', '13:00', 'Feet?')");
+        app.fireTimer("reloginTimer");
+        QTRY_COMPARE(app.value("select count(*) from UnansweredAlert"), 2);
+        QTRY_COMPARE(UnansweredAlertManager::getInstance()->totalUnansweredAlerts(), 2);
+
+        // Answered on another device, 11 no longer waits; the backup knows of neither.
+        app.gateway.execute("delete from unansweredalert where alertid = 11");
+        QVERIFY(app.restores());
+        QTRY_COMPARE(app.value("select group_concat(alertid) from UnansweredAlert"), "12");
+        QTRY_COMPARE(UnansweredAlertManager::getInstance()->totalUnansweredAlerts(), 1);
     }
 
     void readingsThatWereSentSinceTheBackupAreNotSentAgain_data()

@@ -84,11 +84,31 @@ private slots:
             QCOMPARE(DateFormatter::format(value), "");
     }
 
-    void aMomentFromTheBackEndFallsOnItsLocalDay()
+    void aMomentFromTheBackEndGivesItsDayAndTimeInAnyZone_data()
     {
-        const QDateTime moment(QDate(2000, 3, 4), QTime(23, 30), Qt::UTC);
-        QCOMPARE(Dates::toDate(moment), MARCH_5);
-        QCOMPARE(TimeFormatter::format(moment), "00:30");
+        QTest::addColumn<QByteArray>("deviceZone");
+        QTest::addColumn<int>("backEndOffset");
+        for (const QByteArray zone : {"Europe/Rome", "America/Sao_Paulo", "Pacific/Honolulu", "Asia/Tokyo"}) {
+            for (const int hours : {0, 1, -3, -10, 9, 13})
+                QTest::addRow("%s, back end at %+d", zone.constData(), hours) << zone << hours * 3600;
+        }
+    }
+
+    // What the back end's zone is, no one knows: its midnight must give its day from either side.
+    void aMomentFromTheBackEndGivesItsDayAndTimeInAnyZone()
+    {
+        QFETCH(QByteArray, deviceZone);
+        QFETCH(int, backEndOffset);
+        qputenv("TZ", deviceZone);
+        tzset();
+        const QDateTime midnight(MARCH_5, QTime(0, 0), Qt::OffsetFromUTC, backEndOffset);
+        QCOMPARE(Dates::toDate(midnight), MARCH_5);
+        QCOMPARE(Dates::toDate(midnight.toLocalTime()), MARCH_5);
+        const QDateTime eight(QDate(1970, 1, 1), QTime(8, 0), Qt::UTC);
+        QCOMPARE(TimeFormatter::format(eight.toLocalTime()), "08:00");
+        QCOMPARE(Times::toTimeISO(Times::toTime(eight), true), "08:00:00");
+        qputenv("TZ", "Europe/Rome");
+        tzset();
     }
 
     void theCalendarCarries()

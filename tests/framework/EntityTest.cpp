@@ -1,10 +1,13 @@
 #include "app/model/Food.h"
+#include "app/model/PrescriptionBasalInsulin.h"
 #include "app/model/User.h"
 #include "framework/datamanager/model/EntityList.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <ctime>
 
 using namespace framework;
 using app::Food;
@@ -77,7 +80,8 @@ private slots:
         row("number as null", "correctionfactor", {}, 0.0);
         row("text as number", "name", 120.0, "120");
         row("text as null", "name", {}, {});
-        row("day as date", "lastfooddate", QDateTime({2025, 6, 20}, {12, 0}), "2025-06-20");
+        row("day as date", "lastfooddate", QDateTime({2025, 6, 20}, {0, 0}, Qt::OffsetFromUTC, 3600),
+            "2025-06-20");
     }
 
     void valuesOfTheBackEndTakeTheFieldsType()
@@ -88,6 +92,23 @@ private slots:
         const EntityPtr user = type.create({{field, sent}, {"unknown", 1}, {"rowid", 9}});
         QTEST(type.field(field)->value(*user), "held");
         QCOMPARE(user->property("rowid"), 0);
+    }
+
+    void daysAndTimesSentAsMomentsKeepTheBackEndsDayAndTime()
+    {
+        // West of Greenwich, where a local reading of a moment falls on the day before.
+        qputenv("TZ", "BRT3");
+        tzset();
+        const EntityType& type = app::PrescriptionBasalInsulin::staticType();
+        const QDateTime eight(QDate(1970, 1, 1), QTime(8, 0), Qt::UTC);
+        const QDateTime midnight(QDate(2025, 6, 20), QTime(0, 0), Qt::UTC);
+        const EntityPtr record =
+            type.create({{"insulintime", eight}, {"time", eight.toLocalTime()}, {"date", midnight}});
+        QCOMPARE(type.field(u"insulintime")->value(*record), "08:00");
+        QCOMPARE(type.field(u"time")->value(*record), "08:00");
+        QCOMPARE(type.field(u"date")->value(*record), "2025-06-20");
+        qunsetenv("TZ");
+        tzset();
     }
 
     void aListHidesStoredRecordsAndDropsAddedOnes()

@@ -15,7 +15,8 @@ const QStringList BUNDLES{"framework_resources", "mobileframework_resources", "r
 const QRegularExpression NO_KEY(R"(\.(db|png|svg|csv|xml|json|txt|qml|php)$|^flex\.)"
                                 R"(|^login\.(rememberdata|username|password|showpassword|chipprovided)$)"
                                 R"(|^emailview\.(to|subject|body)$|^locale\.language[cC]ode$)"
-                                R"(|^bluetooth\.diabetes\.(lastreading|takenrecords)$)");
+                                R"(|^bluetooth\.diabetes\.(lastreading|takenrecords)$)"
+                                R"(|^unansweredalertmanager\.keptreplies$)");
 
 QByteArray contentOf(const QString& path)
 {

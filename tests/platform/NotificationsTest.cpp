@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <ctime>
+
 using platform::Clock;
 using platform::Notification;
 using platform::NotificationManager;
@@ -100,6 +102,33 @@ private slots:
         QCOMPARE(firedAt(device, june(22, 9)), QStringList{"pill"});
         QCOMPARE(firedAt(device, june(22, 15, 59)), QStringList());
         QCOMPARE(firedAt(device, june(22, 16)), QStringList{"pill"});
+    }
+
+    void aRepeatCountsElapsedHoursAcrossZones()
+    {
+        TestDevice device;
+        const auto setZone = [](const char* zone) {
+            qputenv("TZ", zone);
+            tzset();
+        };
+        setZone("Pacific/Honolulu");
+        Clock::set(june(20, 9));
+        device->notificationManager()->schedule("daily",
+                                                {.fireDate = june(20, 20),
+                                                 .repeatInterval = Notification::RepeatInterval::Hour,
+                                                 .repeatMultiple = 24});
+        QCOMPARE(firedAt(device, june(20, 20)), QStringList{"daily"});
+
+        // Flown west over the date line, the next turn is still a day later: at 18:00 of the day after.
+        setZone("Pacific/Auckland");
+        QCOMPARE(firedAt(device, june(22, 17, 59)), QStringList());
+        QCOMPARE(firedAt(device, june(22, 18)), QStringList{"daily"});
+        // And back, it is not asked again before its day has passed.
+        setZone("Pacific/Honolulu");
+        QCOMPARE(firedAt(device, june(22, 19, 59)), QStringList());
+        QCOMPARE(firedAt(device, june(22, 20)), QStringList{"daily"});
+        qunsetenv("TZ");
+        tzset();
     }
 
     void whatIsShownOutlastsACancelAndARestart()

@@ -114,31 +114,49 @@ private slots:
         }
         QCOMPARE(userSlots(), 4);
 
+        // An exchange that starts after another has ended leaves that one's wish for the user's slot.
+        login.switchDedicatedNetworkSlot();
+        upload.switchDedicatedNetworkSlot();
+        upload.switchUserSlot();
+        login.switchDedicatedNetworkSlot();
+        upload.switchDedicatedNetworkSlot();
+        login.release();
+        upload.release();
+        QCOMPARE(userSlots(), 5);
+
         // The application that becomes inactive gives the slot back whoever holds it, and holds nothing.
         SlotSwitcher application(nullptr, SlotSwitcher::Role::Application);
         application.switchDedicatedNetworkSlot();
         upload.switchDedicatedNetworkSlot();
         application.switchUserSlot();
-        QCOMPARE(userSlots(), 5);
-        upload.switchUserSlot();
         QCOMPARE(userSlots(), 6);
+        upload.switchUserSlot();
+        QCOMPARE(userSlots(), 7);
     }
 
     void aSwitchThatIsNeverReportedCountsAsDoneAfterTenSeconds()
     {
         TestDevice device;
-        device->simSlots().switchTime = 1h;
         SlotSwitcher switcher;
         const QSignalSpy finished(&switcher, &SlotSwitcher::slotSwitchFinished);
         QElapsedTimer waited;
         qint64 calledAfter = -1;
+        qint64 nextCalledAfter = -1;
         waited.start();
-        switcher.switchDedicatedDataSlot(this, [&] { calledAfter = waited.elapsed(); });
+        // Its report comes after all, just after the time limit: it must not end the next switch.
+        device->simSlots().switchTime = 10500ms;
+        switcher.switchDedicatedDataSlot(this, [&] {
+            calledAfter = waited.elapsed();
+            device->simSlots().switchTime = 1500ms;
+            switcher.switchDedicatedNetworkSlot(this, [&] { nextCalledAfter = waited.elapsed(); });
+        });
 
         QTRY_VERIFY_WITH_TIMEOUT(calledAfter >= 0, 12000);
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(calledAfter >= 9500, qPrintable(QString::number(calledAfter)));
-        QCOMPARE(finished.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(nextCalledAfter >= 0, 5000);
+        QVERIFY2(nextCalledAfter - calledAfter >= 1400, qPrintable(QString::number(nextCalledAfter)));
+        QCOMPARE(finished.size(), 2);
     }
 };
 

@@ -1,10 +1,14 @@
 #include "app/framework/SyncManager.h"
 
 #include "amf/Value.h"
+#include "app/framework/Errors.h"
 #include "app/model/User.h"
 #include "framework/security/SessionManager.h"
+#include "framework/utils/Dates.h"
+#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/parameters/Parameter.h"
 
 #include <cmath>
 
@@ -15,6 +19,13 @@ namespace app {
 namespace {
 
 constexpr char QUERY_TAG[] = "query";
+/// The back end's zone is unknown, and lies at most this far west of Greenwich.
+constexpr int WESTMOST_OFFSET_SECONDS = -12 * 3600;
+
+QString downloadKey(const QString& dateField)
+{
+    return dateField + ".downloaded";
+}
 
 bool isObject(const QVariant& row)
 {
@@ -69,6 +80,20 @@ Rows downloadedRows(const QVariant& answer)
     return rows;
 }
 
+/// The run's downloads by their query.
+struct Downloads : QObject {
+    using QObject::QObject;
+
+    quint64 steps = 0;
+    QHash<QString, quint64> latest;
+    QHash<QString, int> underWay;
+};
+
+Downloads& downloads()
+{
+    return *platform::singleInstance<Downloads>();
+}
+
 } // namespace
 
 SyncManager::SyncManager()
@@ -81,13 +106,35 @@ void SyncManager::sync(SyncListener* loginManager, const QString& dateField, con
     m_loginManager = loginManager;
     m_dateField = dateField;
     m_dateValue = dateValue;
+    m_askedAt = platform::Clock::now();
 
-    const QStringList texts = queries();
-    m_unanswered = texts.size();
-    for (int query = 0; query < texts.size(); ++query)
-        getDynamicSQL(texts.at(query))->insert(QUERY_TAG, query);
-    if (texts.isEmpty())
+    m_queries = queries();
+    m_unanswered = m_queries.size();
+    for (int query = 0; query < m_queries.size(); ++query) {
+        m_steps.append(nextStep());
+        downloads().latest.insert(m_queries.at(query), m_steps.last());
+        ++downloads().underWay[m_queries.at(query)];
+        getDynamicSQL(m_queries.at(query))->insert(QUERY_TAG, query);
+    }
+    if (m_queries.isEmpty())
         finish();
+}
+
+quint64 SyncManager::nextStep()
+{
+    return ++downloads().steps;
+}
+
+bool SyncManager::isUnderWay(const QString& query)
+{
+    return downloads().underWay.value(query) > 0;
+}
+
+bool SyncManager::takeAnswer(int query) const
+{
+    const QString& text = m_queries.at(query);
+    --downloads().underWay[text];
+    return downloads().latest.value(text) == m_steps.at(query);
 }
 
 QString SyncManager::replaceTable(const EntityType& type, const Rows& rows)
@@ -108,18 +155,20 @@ QString SyncManager::replaceTable(const EntityType& type, const Rows& rows)
 
 void SyncManager::onGetDynamicEntitiesResult(const ResultEvent& event)
 {
+    const int query = event.token->value(QUERY_TAG).toInt();
     // Only a list is an answer. A PHP method that ends without a return answers null, which must not empty a
     // table any more than a fault does.
-    if (!amf::holds<QVariantList>(event.result)) {
+    if (!takeAnswer(query) || !amf::holds<QVariantList>(event.result)) {
         countAnswer(false);
         return;
     }
-    const int query = event.token->value(QUERY_TAG).toInt();
     countAnswer(SQLiteManager::transact([&] { return store(query, downloadedRows(event.result)); }).isNull());
 }
 
-void SyncManager::onReadFailed(const FaultEvent&)
+void SyncManager::onReadFailed(const FaultEvent& event)
 {
+    if (event.token)
+        takeAnswer(event.token->value(QUERY_TAG).toInt());
     countAnswer(false);
 }
 
@@ -130,7 +179,10 @@ void SyncManager::countAnswer(bool isStored)
         return;
     if (m_succeeded && m_loginManager && !m_dateField.isEmpty())
         writeMarker();
-    finish();
+    if (m_succeeded)
+        followUp([this] { finish(); });
+    else
+        finish();
 }
 
 void SyncManager::writeMarker() const
@@ -140,8 +192,18 @@ void SyncManager::writeMarker() const
     const QVariant earlier = marker.value(*user);
     marker.write(*user, m_dateValue);
     user->markAsModified(true);
-    if (!SQLiteManager::saveEntity(user).isNull())
+    if (!SQLiteManager::saveEntity(user).isNull()) {
         marker.setValue(*user, earlier);
+        return;
+    }
+    // Without it the list is downloaded once more, which does no harm.
+    const QDate day = m_askedAt.toOffsetFromUtc(WESTMOST_OFFSET_SECONDS).date();
+    showingErrors([&] { sqlite::Parameter::setValue(downloadKey(m_dateField), Dates::toDateISO(day)); });
+}
+
+QDate SyncManager::downloadDayOf(const QString& dateField)
+{
+    return Dates::toDate(sqlite::Parameter::getValue(downloadKey(dateField)));
 }
 
 void SyncManager::finish()

@@ -3,6 +3,7 @@
 #include "app/framework/ISyncronizerManager.h"
 #include "mobileframework/datamanager/cloud/CloudManager.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 namespace app {
@@ -12,6 +13,10 @@ namespace app {
 /// were, and shows nothing. Of a list, only the rows that are objects are stored, and a number in them that
 /// is not finite is stored as a missing one is.
 ///
+/// Of two downloads of one list, the one asked for later decides: an answer to an earlier one that comes
+/// after a later one was asked for is dropped, as a failure, so that what the later one no longer holds
+/// cannot come back.
+///
 /// One is made with `new` for one sync(), and deletes itself afterwards. It asks for no SIM slot.
 class SyncManager : public mobileframework::CloudManager, public ISyncronizerManager {
     Q_OBJECT
@@ -20,6 +25,16 @@ public:
 
     void sync(SyncListener* loginManager, const QString& dateField = {},
               const QString& dateValue = {}) override;
+
+    /// The back end's day, at the earliest, on which the last download that wrote the marker of that name
+    /// was asked for; none when it is not known. May throw SQLError.
+    static QDate downloadDayOf(const QString& dateField);
+
+    /// A new step of the run's sequence of downloads asked for, by which something that happened can be
+    /// told to have come before or after a download was asked for.
+    static quint64 nextStep();
+    /// Whether a download by that query has been asked for and not yet answered.
+    static bool isUnderWay(const QString& query);
 
 signals:
     /// Comes just before the report to the login.
@@ -32,6 +47,12 @@ protected:
     /// text or null, and may throw SQLError.
     virtual QString store(int query, const framework::Rows& rows) = 0;
 
+    /// Runs once all went well, before the report, which waits for `done`.
+    virtual void followUp(const std::function<void()>& done) { done(); }
+
+    /// The step at which the query at that position was asked for.
+    quint64 askedAt(int query) const { return m_steps.value(query); }
+
     /// Makes the rows the only ones of the record class's table, for store().
     static QString replaceTable(const framework::EntityType& type, const framework::Rows& rows);
 
@@ -39,6 +60,9 @@ protected:
     void onReadFailed(const framework::FaultEvent& event) override;
 
 private:
+    /// Whether this is the answer to the latest download asked for by its query, which then is no longer
+    /// under way.
+    bool takeAnswer(int query) const;
     void countAnswer(bool isStored);
     void writeMarker() const;
     void finish();
@@ -46,6 +70,9 @@ private:
     QPointer<SyncListener> m_loginManager;
     QString m_dateField;
     QString m_dateValue;
+    QDateTime m_askedAt;
+    QStringList m_queries;
+    QList<quint64> m_steps;
     qsizetype m_unanswered = 0;
     bool m_succeeded = true;
 };

@@ -121,7 +121,7 @@ QDate Dates::toDate(const QVariant& value)
     case QMetaType::QDate:
         return value.toDate();
     case QMetaType::QDateTime:
-        return clone(value.toDateTime());
+        return backEndDayOf(value.toDateTime());
     default:
         return {};
     }
@@ -181,6 +181,26 @@ QString Dates::getFullMonthNumber(QDate date)
 QDate Dates::clone(const QDateTime& moment)
 {
     return moment.toLocalTime().date();
+}
+
+QDateTime Dates::toMoment(QDate day, QTime time)
+{
+    // A gap lasts an hour or two: the wall clock is moved on a minute at a time until it reads a moment.
+    constexpr int MINUTES_OF_A_DAY = 24 * 60;
+    QDateTime wallClock(day, time, Qt::UTC);
+    QDateTime moment(day, time);
+    for (int minutes = 0; !moment.isValid() && day.isValid() && time.isValid() && minutes < MINUTES_OF_A_DAY;
+         ++minutes) {
+        wallClock = wallClock.addSecs(60);
+        moment = QDateTime(wallClock.date(), QTime(wallClock.time().hour(), wallClock.time().minute()));
+    }
+    return moment;
+}
+
+QDate Dates::backEndDayOf(const QDateTime& moment)
+{
+    constexpr qint64 EASTMOST_OFFSET_SECONDS = 13LL * 3600;
+    return moment.toUTC().addSecs(EASTMOST_OFFSET_SECONDS).date();
 }
 
 QDate Dates::getStartDay(QDate date)

@@ -12,7 +12,8 @@ class Dates {
 public:
     static QString toDateISO(QDate date);
     /// Reads "YYYY-MM-DD", "DD-MM-YYYY" or "DD-MM-YY" with any separators; a month or day out of range
-    /// carries. A date stays as it is, and a moment gives its local day. None for anything else.
+    /// carries. A date stays as it is, and a moment gives the day of which it is the back end's midnight
+    /// (backEndDayOf()). None for anything else.
     static QDate toDate(const QVariant& value);
     /// Reads a text strictly along a mask of D, M, Y and separators. Day and month may have one digit, and
     /// what follows a blank after the date is ignored.
@@ -29,6 +30,13 @@ public:
     static QString getFullMonthNumber(QDate date);
     /// The local calendar day of a moment.
     static QDate clone(const QDateTime& moment);
+    /// The local moment of a day's time; for a time that the clock skips when summer time begins, the first
+    /// moment after the gap.
+    static QDateTime toMoment(QDate day, QTime time);
+    /// The day whose midnight a back end sent as a moment, whatever the device's zone. The back end's zone
+    /// is unknown, so the moment counts as a midnight in a zone from 11 hours west of Greenwich (not
+    /// included) to 13 hours east of it, which holds all but a few islands of the Pacific.
+    static QDate backEndDayOf(const QDateTime& moment);
 
     /// The first day of the date's month.
     static QDate getStartDay(QDate date);

@@ -9,7 +9,7 @@ QTime Times::toTime(const QVariant& value)
     if (value.typeId() == QMetaType::QTime)
         return value.toTime();
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toLocalTime().time();
+        return value.toDateTime().toUTC().time();
     const QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
     if (text.size() < 5)
         return {};

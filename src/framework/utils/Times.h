@@ -9,8 +9,9 @@ namespace framework {
 class Times {
 public:
     /// Reads a stored text, in which a part that is no number counts as 0 and a part too large carries.
-    /// A time stays as it is, and a moment gives its local time. None for a text of fewer than five
-    /// characters and for anything else.
+    /// A time stays as it is. A moment, as which a back end may send a time of day, gives its time of day at
+    /// Greenwich, whatever the device's zone. None for a text of fewer than five characters and for
+    /// anything else.
     static QTime toTime(const QVariant& value);
     /// Null for none.
     static QString toTimeISO(QTime time, bool withSeconds = false);

@@ -17,10 +17,10 @@ constexpr auto STREAM_VERSION = QDataStream::Qt_6_4;
 constexpr std::chrono::milliseconds CLOCK_WATCH_INTERVAL(200);
 constexpr int BANNER_GAP = 8;
 
-// Counted without a time zone, so that a daily reminder keeps its hour when summer time begins or ends.
-qint64 wallSeconds(const QDateTime& moment)
+// In elapsed time: the hours between two turns are hours lived, also across a flight to another zone.
+qint64 secondsOf(const QDateTime& moment)
 {
-    return QDateTime(moment.date(), moment.time(), Qt::UTC).toSecsSinceEpoch();
+    return moment.toSecsSinceEpoch();
 }
 
 /// In seconds; 0 when it does not repeat.
@@ -72,8 +72,8 @@ SimulatedNotifications::~SimulatedNotifications() = default;
 
 void SimulatedNotifications::schedule(const QString& code, const Notification& notification)
 {
-    const qint64 now = wallSeconds(Clock::now());
-    const qint64 start = notification.fireDate.date().isValid() ? wallSeconds(notification.fireDate) : now;
+    const qint64 now = secondsOf(Clock::now());
+    const qint64 start = notification.fireDate.isValid() ? secondsOf(notification.fireDate) : now;
     m_schedule.insert(code, {notification, firstTurnFrom(now, start, periodOf(notification))});
     save();
     watchClock();
@@ -100,7 +100,7 @@ QWindow* SimulatedNotifications::banner(const QString& code) const
 
 void SimulatedNotifications::fireDue()
 {
-    const qint64 now = wallSeconds(Clock::now());
+    const qint64 now = secondsOf(Clock::now());
     bool fired = false;
     for (const QString& code : m_schedule.keys()) {
         Entry& entry = m_schedule[code];

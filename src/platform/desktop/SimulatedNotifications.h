@@ -46,7 +46,7 @@ public:
 private:
     struct Entry {
         Notification notification;
-        /// The next firing, in seconds of the wall clock.
+        /// The next firing, in seconds since the epoch.
         qint64 due = 0;
     };
 

@@ -2,9 +2,7 @@
 
 #include "app/Halvena.h"
 #include "app/framework/Errors.h"
-#include "app/framework/RecordSender.h"
 #include "app/model/Alert.h"
-#include "app/model/AlertReply.h"
 #include "framework/security/SessionManager.h"
 #include "framework/utils/Dates.h"
 #include "framework/utils/Strings.h"
@@ -13,6 +11,10 @@
 #include "platform/Device.h"
 #include "platform/NotificationManager.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/parameters/Parameter.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
 
 using namespace framework;
 using mobileframework::Confirmation;
@@ -20,6 +22,7 @@ using mobileframework::ConfirmationEvent;
 using platform::Clock;
 using platform::Device;
 using platform::Notification;
+using sqlite::Parameter;
 using sqlite::SQLiteManager;
 
 namespace app {
@@ -69,44 +72,70 @@ std::optional<Notification> notificationOf(const Row& row)
         .hasAction = !Strings::isEmpty(row["question"].toString()),
         .actionLabel = qtTrId("alertmanager.actionlabel"),
         .actionData = row["id"].toInt(),
-        .fireDate = QDateTime(day, QTime(time.hour(), time.minute())),
+        .fireDate = Dates::toMoment(day, QTime(time.hour(), time.minute())),
         .repeatInterval = Notification::RepeatInterval::Hour,
         .repeatMultiple = hours,
     };
 }
 
-/// Schedules or cancels the row's notification.
+/// What was last scheduled under a code, kept beside the device's schedule, which cannot be read back.
+QString scheduleKey(const QString& code)
+{
+    return "alertmanager.scheduled." + code;
+}
+
+QString fingerprintOf(const Notification& notification)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << notification.title << notification.body << int(notification.icon) << notification.badgeNumber
+           << notification.playSound << notification.vibrate << notification.repeatUntilAcknowledged
+           << notification.cancelOnSelect << notification.hasAction << notification.actionLabel
+           << notification.actionData << notification.fireDate.toString(Qt::ISODate)
+           << int(notification.repeatInterval) << notification.repeatMultiple;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
+
+/// Takes both notifications of the alert off the schedule. May throw SQLError.
+void cancelAlert(int id)
+{
+    for (const bool isQuestion : {false, true}) {
+        notifications()->cancel(codeOf(id, isQuestion));
+        Parameter::removeField(scheduleKey(codeOf(id, isQuestion)));
+    }
+}
+
+/// Schedules or cancels the row's notification. One that is scheduled as it stands is left alone: its turns
+/// that were asked are not asked again, and one that fell due while the application was closed is still
+/// asked. May throw SQLError.
 void updateSchedule(const Row& row)
 {
     const int id = row["id"].toInt();
     const auto notification = isWithdrawn(row) ? std::nullopt : notificationOf(row);
-    // The care team may have given the alert a question since the last download, or taken it away. It may
-    // also have moved it into the past, where what was scheduled before must not fire.
-    notifications()->cancel(codeOf(id, false));
-    notifications()->cancel(codeOf(id, true));
-    if (notification)
-        notifications()->schedule(codeOf(id, notification->hasAction), *notification);
-}
-
-void sendReply(int id, bool response, const AlertManager::ReplyTaken& onReplyTaken)
-{
-    const auto reply = std::make_shared<AlertReply>();
-    reply->setAlertid(id);
-    reply->setResponse(response);
-    RecordSender::send(reply, [id, onReplyTaken](bool isAccepted) {
-        if (isAccepted && onReplyTaken)
-            onReplyTaken(id);
-    });
+    if (notification) {
+        const QString code = codeOf(id, notification->hasAction);
+        const QString fingerprint = fingerprintOf(*notification);
+        if (Parameter::getValue(scheduleKey(code)) == fingerprint)
+            return;
+        // The care team may have given the alert a question since the last download, or taken it away.
+        cancelAlert(id);
+        notifications()->schedule(code, *notification);
+        Parameter::setValue(scheduleKey(code), fingerprint);
+        return;
+    }
+    // It may also have moved it into the past, where what was scheduled before must not fire.
+    cancelAlert(id);
 }
 
 void onNotificationAction(const QString& code, const QVariant& actionData,
-                          const AlertManager::ReplyTaken& onReplyTaken)
+                          const AlertManager::Answered& onAnswered)
 {
     if (!Strings::contains(code, AlertManager::NOTIFICATION_CODE_RESPONSE))
         return;
     const int id = actionData.toInt();
-    const auto onAnswer = [id, onReplyTaken](const ConfirmationEvent& event) {
-        sendReply(id, event.confirmed(), onReplyTaken);
+    const auto onAnswer = [id, onAnswered](const ConfirmationEvent& event) {
+        if (onAnswered)
+            onAnswered(id, event.confirmed());
     };
     Confirmation::show(AlertManager::questionOf(id), Halvena::instance(), Halvena::instance(), onAnswer,
                        true);
@@ -114,12 +143,12 @@ void onNotificationAction(const QString& code, const QVariant& actionData,
 
 } // namespace
 
-void AlertManager::init(const ReplyTaken& onReplyTaken)
+void AlertManager::init(const Answered& onAnswered)
 {
     if (notifications())
         connect(notifications(), &platform::NotificationManager::notificationAction, Halvena::instance(),
-                [onReplyTaken](const QString& code, const QVariant& actionData) {
-                    onNotificationAction(code, actionData, onReplyTaken);
+                [onAnswered](const QString& code, const QVariant& actionData) {
+                    onNotificationAction(code, actionData, onAnswered);
                 });
 }
 
@@ -151,26 +180,44 @@ std::function<void()> AlertManager::cancelAll()
 {
     if (!notifications())
         return [] {};
-    QStringList codes;
-    for (const auto& row : SQLiteManager::executeSQLStatement("select distinct id from main.Alert")) {
-        const int id = row.value("id").toInt();
-        codes << codeOf(id, false) << codeOf(id, true);
-    }
-    return [codes] {
-        for (const QString& code : codes)
-            notifications()->cancel(code);
+    QList<int> ids;
+    for (const auto& row : SQLiteManager::executeSQLStatement("select distinct id from main.Alert"))
+        ids.append(row.value("id").toInt());
+    return [ids] {
+        for (const int id : ids)
+            cancelAlert(id);
     };
+}
+
+QString AlertManager::query()
+{
+    return notifications() ? QString("* from alert where userid = %1").arg(SessionManager::userId())
+                           : QString();
 }
 
 QStringList AlertManager::queries() const
 {
-    if (!notifications())
-        return {};
-    return {QString("* from alert where userid = %1").arg(SessionManager::userId())};
+    return notifications() ? QStringList{query()} : QStringList();
 }
 
 QString AlertManager::store(int, const Rows& rows)
 {
+    // The alerts that the care team has deleted, which the answer no longer holds, go with their rows.
+    QSet<int> downloaded;
+    QStringList withdrawn;
+    for (const Row& row : rows) {
+        downloaded.insert(row["id"].toInt());
+        if (isWithdrawn(row))
+            withdrawn.append(QString::number(row["id"].toInt()));
+    }
+    for (const auto& stored : SQLiteManager::executeSQLStatement("select distinct id from main.Alert")) {
+        if (const int id = stored.value("id").toInt(); !downloaded.contains(id))
+            cancelAlert(id);
+    }
+    // A withdrawn alert keeps its row: its notification may have been shown, and may still be answered.
+    SQLiteManager::executeSQLStatement("delete from main.Alert where id not in (" + withdrawn.join(',')
+                                       + ")");
+
     Entities alerts;
     Entity::enableBatchLoadingMode();
     for (const Row& row : rows) {

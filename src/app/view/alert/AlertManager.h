@@ -18,12 +18,12 @@ public:
     static constexpr char NOTIFICATION_CODE_INFO[] = "HALVENA_NOTIFICATION_CODE_INFO_";
     static constexpr char NOTIFICATION_CODE_RESPONSE[] = "HALVENA_NOTIFICATION_CODE_RESPONSE_";
 
-    /// Hears the id of an alert whose answer the back end has taken.
-    using ReplyTaken = std::function<void(int alertId)>;
+    /// Hears the patient's answer to a question, true for yes.
+    using Answered = std::function<void(int alertId, bool response)>;
 
-    /// From now on a tap on a question's notification asks the question, and sends the answer. Once for each
-    /// run.
-    static void init(const ReplyTaken& onReplyTaken);
+    /// From now on a tap on a question's notification asks the question, and hands the answer on. Once for
+    /// each run.
+    static void init(const Answered& onAnswered);
     /// Shows the key's text as a notification, a few seconds from now.
     static void notifyNow(const QString& key);
 
@@ -34,6 +34,8 @@ public:
     /// Reads the notifications of every stored alert now, and gives what cancels them: their rows are about
     /// to go, and the notifications must stay should that not hold. May throw SQLError.
     static std::function<void()> cancelAll();
+    /// The download's query, none on a device without notifications.
+    static QString query();
 
 protected:
     QStringList queries() const override;

@@ -10,6 +10,7 @@
 #include "app/view/databasemaintenance/Documents.h"
 #include "app/view/databasemaintenance/SyncronizeCloudManager.h"
 #include "app/view/databasemaintenance/SyncronizeStructureManager.h"
+#include "app/view/unansweredalert/UnansweredAlertManager.h"
 #include "app/view/user/UserManager.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
 #include "app/view/user/insulinerate/InsulineRateManager.h"
@@ -126,6 +127,8 @@ bool replaceLocalFile(DatabaseCopy& copy)
     GlucoseRateManager::dispose();
     InsulineRateManager::dispose();
     Halvena::loadAllData();
+    if (isReplaced && patient->id() != 0)
+        UnansweredAlertManager::getInstance()->downloadAnew();
     return isReplaced;
 }
 

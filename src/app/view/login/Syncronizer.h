@@ -18,8 +18,9 @@ public:
             loginManager->onSyncReady();
     }
 
-    /// Whether the back end's date falls on a later day than the user's marker of that name, or either cannot
-    /// be read.
+    /// Whether the back end's change, of which its date gives only the day, may have come after the
+    /// device's last download of the list: its date falls on a later day than the user's marker of that
+    /// name, or on the day of that download or later, or either cannot be read.
     static bool isDue(const User& user, const QString& dateField, const QString& dateValue);
 };
 

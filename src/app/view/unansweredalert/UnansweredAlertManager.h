@@ -33,8 +33,21 @@ public:
     /// they need a first confirmation: without it nothing is sent, and the result is true.
     /// When the back end does not take them, the patient is told and the list stays as it is.
     bool responseAll(bool firstConfirmationDone);
+    /// Takes the answer given to a question's notification off the list, and sends it. Should it not go,
+    /// it is kept, the patient is told that it will go later, and sendKeptReplies() sends it.
+    void answer(int alertId, bool response);
+    /// Sends the answers kept from notifications, if any, with the signed-in patient's credentials.
+    void sendKeptReplies();
+    /// Downloads the list of the questions that still wait, and reads it anew: a restored backup holds the
+    /// list of its day.
+    void downloadAnew();
     /// Takes the alerts off the list, its count and the table: their answers have been taken.
     void forget(const QList<int>& alertIds);
+    /// Whether the alert's answer was taken after that step of the downloads, so that a download asked for
+    /// then may still list it.
+    bool isAnsweredSince(int alertId, quint64 step) const { return m_answeredAt.value(alertId) > step; }
+    /// The alerts whose answers wait to be sent.
+    QSet<int> keptAlertIds() const;
 
 signals:
     /// The back end has taken the answers, and their alerts have left the list and the table.
@@ -45,11 +58,29 @@ protected:
     void onGetEntitiesCompleted(const sqlite::EntitiesEvent& event) override;
 
 private:
+    /// By alert, the answer: true for yes.
+    using Replies = QList<std::pair<int, bool>>;
+    /// Hears whether the replies went, and the alerts whose replies were dropped.
+    using Sent = std::function<void(bool isSent, const QList<int>& notWaited)>;
+
     void sendReplies();
+    /// Sends only the replies to alerts that the back end still waits for, as its list says just before
+    /// they go: another device, or the device before a restored backup, may have answered the others.
+    void sendWaited(const Replies& replies, const Sent& done);
+    void sendKeptReplies(bool isToldIfLater);
+    /// May throw SQLError.
+    Replies keptReplies() const;
+    void setKeptReplies(const Replies& replies);
     void setSending(bool sending);
 
     slotswitcher::SlotSwitcher m_slotSwitcher;
     bool m_sending = false;
+    /// By alert, the step of the downloads at which its answer was taken.
+    QHash<int, quint64> m_answeredAt;
+    bool m_sendingKept = false;
+    /// Further answers were kept while the kept ones were on their way.
+    bool m_keptMeanwhile = false;
+    bool m_toldMeanwhile = false;
 };
 
 } // namespace app

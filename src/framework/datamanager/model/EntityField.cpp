@@ -3,6 +3,7 @@
 #include "framework/utils/Dates.h"
 #include "framework/utils/Numbers.h"
 #include "framework/utils/Strings.h"
+#include "framework/utils/Times.h"
 
 #include <cmath>
 #include <limits>
@@ -42,13 +43,13 @@ int toInt(const QVariant& value)
     return std::abs(number) <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
 }
 
-QString toText(const QVariant& value)
+QString toText(const QVariant& value, bool isTimeOfDay)
 {
     switch (value.typeId()) {
     case QMetaType::Double:
         return Numbers::toDecimalText(value.toDouble());
     case QMetaType::QDateTime:
-        return Dates::toDateISO(Dates::toDate(value));
+        return isTimeOfDay ? Times::toTimeISO(Times::toTime(value)) : Dates::toDateISO(Dates::toDate(value));
     default:
         return value.toString();
     }
@@ -60,6 +61,7 @@ EntityField::EntityField(const QMetaProperty& property)
     : m_property(property)
     , m_name(QString::fromLatin1(property.name()))
     , m_kind(kindOf(property.metaType()))
+    , m_isTimeOfDay(m_kind == Kind::String && m_name.contains("time"))
     , m_index(property.relativePropertyIndex())
 {
 }
@@ -82,7 +84,7 @@ void EntityField::setValue(QObject& record, const QVariant& value) const
     case Kind::Number:
         return write(record, toNumber(value));
     case Kind::String:
-        return write(record, toText(value));
+        return write(record, toText(value, m_isTimeOfDay));
     }
 }
 

@@ -19,6 +19,8 @@ public:
     QVariant value(const QObject& record) const;
     /// Converts what a row or the back end holds to the field's type. Null gives 0, false or the null text.
     /// A text that is no number gives a Number field NaN, which no save accepts, rather than a made-up 0.
+    /// A moment gives a text field whose name holds "time" its time of day, "HH:NN", and any other its
+    /// day, "YYYY-MM-DD", as Times::toTime() and Dates::toDate() read a moment of the back end.
     void setValue(QObject& record, const QVariant& value) const;
 
     /// The quick way for bulk work. T is the field's own type.
@@ -41,6 +43,7 @@ private:
     QMetaProperty m_property;
     QString m_name;
     Kind m_kind;
+    bool m_isTimeOfDay;
     int m_index;
 };
 
