@@ -23,6 +23,11 @@ double Dose::forCorrection(double value, double objective, double factor)
     return value > objective && factor > 0 ? toOneDecimal((value - objective) / factor) : 0;
 }
 
+bool Dose::isPossibleGlucose(double value, bool mgdl)
+{
+    return mgdl ? value >= 20 && value <= 600 : value >= 1.1 && value <= 33.3;
+}
+
 double Dose::correctionFactorIn(bool mgdl, double factor)
 {
     return toOneDecimal(mgdl ? factor * Glucose::MGDL_IN_A_MMOLL : factor / Glucose::MGDL_IN_A_MMOLL);

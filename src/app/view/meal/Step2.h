@@ -21,7 +21,7 @@ protected:
     bool complete() override;
 
 private:
-    void handOverTotals();
+    bool handOverTotals();
 
     CalculatorCH* m_calculator = nullptr;
 };
