@@ -441,6 +441,24 @@ private slots:
         QCOMPARE(app.diary(), "");
     }
 
+    void theCorrectionIsWorkedOutFromTheObjectiveShown()
+    {
+        TestApplication app;
+        app.gateway.execute("insert into food (name, unitid, carbohydrates) values ('Bread', 6, 15)");
+        app.gateway.execute("update user set lastfooddate = '2025-01-01', choinsulinratio = 10, unit = 0, "
+                            "minobjective = 0, maxobjective = 0, correctionfactor = 50");
+        app.logIn();
+        app.open("meal");
+        spinTo(*app, "mealKind", LUNCH);
+        pickNumber(*app, "value", "180");
+        app->tap("lstCH/row");
+        app->tap("more");
+        app->tap("nextStep");
+        app->tap("nextStep");
+        QVERIFY2(app->texts(app->item("summary")).join('|').contains("Correction|1.2 U"),
+                 qPrintable(app->texts(app->item("summary")).join('|')));
+    }
+
     void aCoveredWizardFollowsTheSettingsAndOutlivesItsRow()
     {
         Patient app(false, {.kind = platform::DeviceProfile::Kind::Tablet});

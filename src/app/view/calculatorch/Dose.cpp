@@ -30,7 +30,9 @@ bool Dose::isPossibleGlucose(double value, bool mgdl)
 
 double Dose::correctionFactorIn(bool mgdl, double factor)
 {
-    return toOneDecimal(mgdl ? factor * Glucose::MGDL_IN_A_MMOLL : factor / Glucose::MGDL_IN_A_MMOLL);
+    // Two decimals, which its field holds: a tenth would move a factor of 10 mg/dl, 0.556 mmol/l, by 8 %.
+    const double converted = mgdl ? factor * Glucose::MGDL_IN_A_MMOLL : factor / Glucose::MGDL_IN_A_MMOLL;
+    return Numbers::round(Numbers::round(converted * 100, 6), 0) / 100;
 }
 
 QString Dose::gramsText(double grams)

@@ -5,6 +5,7 @@
 #include "app/model/User.h"
 #include "app/view/calculatorch/Dose.h"
 #include "app/view/glucose/GlucoseManager.h"
+#include "app/view/user/UserManager.h"
 #include "framework/utils/Numbers.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -100,7 +101,8 @@ double MealManager::totalUnits() const
 double MealManager::getCorrectionInsulinUnits(const Glucose& reading)
 {
     const auto user = User::current();
-    return Dose::forCorrection(reading.value(), user->maxobjective(), user->correctionfactor());
+    return Dose::forCorrection(reading.value(), UserManager::objectivesOf(*user).second,
+                               user->correctionfactor());
 }
 
 void MealManager::save()
