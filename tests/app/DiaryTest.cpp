@@ -222,6 +222,36 @@ private slots:
         QCOMPARE(app.gateway.count("SaveEntity", "Glucose"), 2);
     }
 
+    void aReadingDatedLaterThanNowIsSavedOnlyWhenConfirmed()
+    {
+        Diary app;
+        app.openDiary();
+        app.beginReading("132");
+        pickDate(*app, "date", {2025, 3, 15});
+        app->tap("save");
+        QCOMPARE(app->text("message"), qtTrId("glucoseeditview.laterthannow").arg("15-03-2025 / 14:05"));
+        app->tap("cancel");
+        QCOMPARE(app.value("select count(*) from Glucose"), 0);
+
+        app->tap("save");
+        app->tap("ok");
+        app.waitForList();
+        QCOMPARE(app.listed(), "132");
+        QCOMPARE(app->text("endDate"), "15-03-2025");
+
+        // Today, a minute from now asks as well; this minute does not.
+        app.editRow(0);
+        pickDate(*app, "date", {2024, 3, 15});
+        pickTime(*app, "time", {14, 6});
+        app->tap("save");
+        QVERIFY(app->find("ok"));
+        app->tap("cancel");
+        pickTime(*app, "time", {14, 5});
+        app.save();
+        QVERIFY(!app->hasPopup());
+        QCOMPARE(app.value("select date || ' ' || time from Glucose"), "2024-03-15 14:05");
+    }
+
     void theFilterChoosesTheDays()
     {
         Diary app;

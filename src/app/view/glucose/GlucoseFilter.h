@@ -27,6 +27,8 @@ public:
 
     /// Takes the dates of the two inputs and announces them, or tells the patient that they are no range.
     void dispatchFilterChanged();
+    /// Widens the days chosen to take in that one, without announcing it.
+    void include(QDate day);
 
 signals:
     /// After every pick that leaves a valid pair, also the same one; never on opening.

@@ -86,6 +86,11 @@ std::shared_ptr<Glucose> GlucoseManager::findFromLast10Minutes()
     return latest && latest->carbohydrates() == 0 && latest->insulineunits() == 0 ? latest : nullptr;
 }
 
+bool GlucoseManager::isLaterThanNow(const Glucose& reading)
+{
+    return takenAt(reading).isValid() && ageOf(reading) < 0;
+}
+
 bool GlucoseManager::isOfLast10Minutes(const Glucose& reading)
 {
     const qint64 age = ageOf(reading);

@@ -27,6 +27,8 @@ public:
     /// Whether it was taken in the ten minutes up to now. Ages are counted in real time, with the zone's
     /// rules, and a reading dated later than now is none of them.
     static bool isOfLast10Minutes(const Glucose& reading);
+    /// Whether it is dated after the minute of now.
+    static bool isLaterThanNow(const Glucose& reading);
 
 signals:
     /// From within loadByDates().

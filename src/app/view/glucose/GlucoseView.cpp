@@ -37,6 +37,10 @@ void GlucoseView::viewActivate()
     }
     const auto returned = navigator()->poppedViewReturnedObject().value<EditData>();
     m_edited = returned.manager == m_glucoseManager ? returned.entity : nullptr;
+    // So that a reading saved for another day, a later one among them, is seen where it went. One that was
+    // left unsaved is as it was stored, or never was.
+    if (const auto* reading = static_cast<const Glucose*>(m_edited.get()); reading && reading->rowid() > 0)
+        m_glucoseFilter->include(reading->dateAS());
     m_glucoseManager->loadByDates(m_glucoseFilter->startDate(), m_glucoseFilter->endDate());
 }
 

@@ -5,12 +5,11 @@
 #include "app/model/User.h"
 #include "app/view/bluetooth/BluetoothManager.h"
 #include "app/view/calculatorch/Dose.h"
+#include "app/view/glucose/GlucoseRow.h"
 #include "app/view/user/meal/MealManager.h"
-#include "framework/formatter/TimeFormatter.h"
 #include "mobileframework/view/Message.h"
 
 using framework::entityCast;
-using framework::TimeFormatter;
 
 namespace app {
 
@@ -70,10 +69,8 @@ QString Step1::insulinRecorded()
     const auto latest = GlucoseManager::latestOfLast10Minutes();
     if (!latest || !(latest->insulineunits() > 0))
         return {};
-    const QTime taken = latest->timeAS();
-    const QString time =
-        User::current()->use12HTimeSet() ? TimeFormatter::format12H(taken) : TimeFormatter::format(taken);
-    return qtTrId("mealview.step1.insulinrecorded").arg(Dose::unitsText(latest->insulineunits()), time);
+    return qtTrId("mealview.step1.insulinrecorded")
+        .arg(Dose::unitsText(latest->insulineunits()), GlucoseRow::timeText(latest->timeAS()));
 }
 
 void Step1::enterValue(double value)
