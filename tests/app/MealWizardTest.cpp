@@ -220,6 +220,7 @@ private slots:
         QTest::newRow("older than a meal's reading") << QTime(11, 58) << "11:59" << false;
         // Typed for 23:00 instead of 11:00: no glucose of now, and no reason to refuse one.
         QTest::newRow("after a reading dated tonight") << QTime(11, 58) << "23:00" << true;
+        QTest::newRow("from a meter an hour ahead") << QTime(13, 0) << "" << false;
     }
 
     void onlyAMeterResultOfTheLastTenMinutesIsDosedFrom()
@@ -245,7 +246,8 @@ private slots:
             app->tap("nextStep");
             diary += taken.toString("HH:mm") + " meal 2: 250, 45 g, 7.1 U";
         } else {
-            QCOMPARE(app->takeMessage(), qtTrId("mealview.step1.meter.tooold"));
+            QCOMPARE(app->takeMessage(), qtTrId(taken > NOON.time() ? "mealview.step1.meter.later"
+                                                                    : "mealview.step1.meter.tooold"));
             QCOMPARE(app->text("value"), "");
             app.typeReading("150");
             diary += result + "; 12:00 meal 2: 150, 45 g, 5.1 U";

@@ -127,7 +127,12 @@ void Step1::readLifeScanUltraMiniData(const GlucoseMeterEvent& event)
         showingErrors([&] {
             const auto latest = GlucoseManager::findFromLast10Minutes();
             if (!latest || latest->rowid() != event.rowid) {
-                mobileframework::Message::showKey("mealview.step1.meter.tooold");
+                Glucose result;
+                result.setDateAS(event.date);
+                result.setTimeAS(event.time);
+                mobileframework::Message::showKey(GlucoseManager::isLaterThanNow(result)
+                                                      ? "mealview.step1.meter.later"
+                                                      : "mealview.step1.meter.tooold");
                 return;
             }
             m_glucoseManager.setEntity(latest);
