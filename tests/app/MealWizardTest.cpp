@@ -381,11 +381,17 @@ private slots:
         app.open("meal");
         QVERIFY(!app->find("previousGlucose"));
         QCOMPARE(app->text("value"), "");
-        QCOMPARE(app->text("notice"), qtTrId("mealview.step1.insulinrecorded").arg("2 U", "11:55"));
-        app.typeReading("220");
+        const QString notice = qtTrId("mealview.step1.insulinrecorded").arg("2 U", "11:55");
+        QCOMPARE(app->text("notice"), notice);
+        // A fresh result does not undo the injection.
+        app.readMeter(240);
+        QTRY_COMPARE(app->text("value"), "240");
+        QCOMPARE(app->text("notice"), notice);
+        spinTo(*app, "mealKind", LUNCH);
+        app->tap("nextStep");
         app.eatBread();
         app.save();
-        const QString diary = "11:55 meal 0: 220, 0 g, 2 U; 12:00 meal 2: 220, 45 g, 6.5 U";
+        const QString diary = "11:55 meal 0: 220, 0 g, 2 U; 11:58 meal 2: 240, 45 g, 6.9 U";
         QCOMPARE(app.diary(), diary);
         QTRY_COMPARE(app.backEnd(), diary);
     }

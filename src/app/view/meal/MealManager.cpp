@@ -73,6 +73,8 @@ bool MealManager::setFoods(double carbohydrates, double mealUnits)
 
 bool MealManager::checkReading()
 {
+    if (!reading())
+        return false;
     const Glucose& glucose = *reading();
     const auto user = User::current();
     QString reason;

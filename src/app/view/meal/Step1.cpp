@@ -31,8 +31,7 @@ void Step1::componentComplete()
     connect(mealManager(), &wizard::MealManager::readingRefused, this, &Step1::onReadingRefused);
     showingErrors([this] {
         m_glucoseManager.loadFromLast10Minutes();
-        if (m_notice.isEmpty())
-            m_notice = insulinRecorded();
+        m_insulinRecorded = insulinRecorded();
     });
     emit changed();
 }
@@ -42,7 +41,7 @@ void Step1::onLoadedGlucose()
     auto reading = entityCast<Glucose>(m_glucoseManager.entity());
     // A reading kept from before a change of unit reads as a glucose of this one.
     if (!reading->isAdded() && !Dose::isPossibleGlucose(reading->value(), User::current()->useMGDLUnit())) {
-        m_notice = wizard::MealManager::impossibleGlucoseText(reading->value());
+        m_refusal = wizard::MealManager::impossibleGlucoseText(reading->value());
         m_glucoseManager.setEntity(nullptr);
         m_value = 0;
         m_mealid = 0;
@@ -60,8 +59,15 @@ void Step1::onReadingRefused(const QString& reason)
 {
     discard();
     m_value = 0;
-    m_notice = reason;
+    m_refusal = reason;
     emit changed();
+}
+
+QString Step1::notice() const
+{
+    QStringList lines{m_refusal, m_insulinRecorded};
+    lines.removeAll(QString());
+    return lines.join('\n');
 }
 
 QString Step1::insulinRecorded()
@@ -137,7 +143,7 @@ void Step1::readLifeScanUltraMiniData(const GlucoseMeterEvent& event)
             }
             m_glucoseManager.setEntity(latest);
             m_value = latest->value();
-            m_notice.clear();
+            m_refusal.clear();
             emit changed();
         });
     }

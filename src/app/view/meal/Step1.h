@@ -23,7 +23,7 @@ class Step1 : public app::Step {
     Q_PROPERTY(bool readingMeter READ isReadingMeter NOTIFY changed)
     /// What the patient must know about the glucose of now: insulin recorded with it, or why the reading
     /// found, or the one taken up, is no glucose to dose from. Empty when there is nothing.
-    Q_PROPERTY(QString notice MEMBER m_notice NOTIFY changed)
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
 public:
     explicit Step1(QQuickItem* parent = nullptr);
 
@@ -47,6 +47,7 @@ private:
     static QString unit();
     bool isWholeNumber() const;
     bool isReadingMeter() const { return m_lifeScanUltraMini.isReading(); }
+    QString notice() const;
     void onLoadedGlucose();
     void onReadingRefused(const QString& reason);
     /// The insulin recorded with the latest reading of the last ten minutes, if any. Throws SQLError.
@@ -58,7 +59,10 @@ private:
     double m_value = 0;
     int m_mealid = 0;
     bool m_havePreviousGlucose = false;
-    QString m_notice;
+    /// Why the reading found, or the one taken up, is no glucose to dose from.
+    QString m_refusal;
+    /// Stays while the wizard is open: a fresh result does not undo an injection.
+    QString m_insulinRecorded;
 };
 
 } // namespace app
