@@ -11,7 +11,7 @@ using sqlite::SQLiteManager;
 namespace app {
 namespace {
 
-constexpr qint64 TEN_MINUTES = 10 * 60;
+constexpr qint64 TEN_MINUTES = 10LL * 60;
 
 /// When the reading was taken, by the zone's rules. A time of the hour that the clocks repeat in autumn is
 /// taken as the earlier of the two, so that such a reading is never younger than it may be.
