@@ -429,6 +429,24 @@ private slots:
         QVERIFY(app.summary().contains(usesMmol ? "Correction|1.1 U" : "Correction|1.2 U"));
     }
 
+    void aUnitSwitchOverTheWizardRefusesTheReadingTakenUp()
+    {
+        Patient app(false, {.kind = platform::DeviceProfile::Kind::Tablet});
+        app.hasReading(180);
+        app.open("meal");
+        app->tap("nextStep");
+        app.open("settings");
+        app->tap("config");
+        app->tap("unit");
+        app->tap("save");
+        app->waitFor([&] { return !app->find("unit"); }, "the settings' end");
+        app->pressBack();
+        app.eatBread();
+        QVERIFY(app->find("step1On"));
+        QCOMPARE(app->text("notice"), qtTrId("mealview.step1.impossible").arg("180", "mmol/l"));
+        QCOMPARE(app->text("value"), "");
+    }
+
     void aMissingCorrectionFactorIsAskedFor()
     {
         Patient app(false, {.kind = platform::DeviceProfile::Kind::Tablet});
