@@ -127,16 +127,31 @@ private slots:
     void aReadingIsRecentForTenMinutes()
     {
         Diary app;
-        const std::tuple<QString, QString, bool> cases[] = {
-            {"2024-03-15 14:05", "2024-03-15 13:55", true},  {"2024-03-15 14:05", "2024-03-15 13:54", false},
-            {"2024-03-15 14:05", "2024-03-14 14:00", false}, {"2024-03-15 14:05", "2024-03-15 23:59", true},
-            {"2024-03-15 14:05", "2024-03-16 14:00", false}, {"2024-03-15 23:58", "2024-03-15 23:55", true},
-            {"2024-03-01 00:03", "2024-02-29 23:53", true},  {"2024-03-01 00:03", "2024-02-29 23:52", false},
-            {"2024-03-01 00:03", "2024-03-01 ", false},
+        // Now as a moment, since the autumn hour comes twice; the reading as it is stored, on the wall clock.
+        const std::tuple<const char*, QString, QString, bool> cases[] = {
+            {"BRT3", "2024-03-15T14:05:40-03:00", "2024-03-15 13:55", true},
+            {"BRT3", "2024-03-15T14:05:40-03:00", "2024-03-15 13:54", false},
+            {"BRT3", "2024-03-15T14:05:40-03:00", "2024-03-14 14:00", false},
+            {"BRT3", "2024-03-15T14:05:40-03:00", "2024-03-15 14:05", true},
+            {"BRT3", "2024-03-15T14:05:40-03:00", "2024-03-15 14:06", false},
+            {"BRT3", "2024-03-15T14:05:40-03:00", "2024-03-15 23:59", false},
+            {"BRT3", "2024-03-15T14:05:40-03:00", "2024-03-16 14:00", false},
+            {"BRT3", "2024-03-15T23:58:40-03:00", "2024-03-15 23:55", true},
+            {"BRT3", "2024-03-01T00:03:40-03:00", "2024-02-29 23:53", true},
+            {"BRT3", "2024-03-01T00:03:40-03:00", "2024-02-29 23:52", false},
+            {"BRT3", "2024-03-01T00:03:40-03:00", "2024-03-01 ", false},
+            // The clocks go forward from 02:00 to 03:00, and back from 03:00 to 02:00.
+            {"Europe/Rome", "2024-03-31T03:02:40+02:00", "2024-03-31 01:55", true},
+            {"Europe/Rome", "2024-03-31T03:02:40+02:00", "2024-03-31 01:51", false},
+            {"Europe/Rome", "2024-10-27T02:03:40+01:00", "2024-10-27 01:55", false},
+            {"Europe/Rome", "2024-10-27T02:03:40+01:00", "2024-10-27 02:58", true},
+            {"Europe/Rome", "2024-10-27T02:05:40+02:00", "2024-10-27 01:58", true},
         };
         GlucoseManager manager;
-        for (const auto& [now, taken, isRecent] : cases) {
-            Clock::set(QDateTime::fromString(now + ":40", "yyyy-MM-dd HH:mm:ss"));
+        for (const auto& [zone, now, taken, isRecent] : cases) {
+            qputenv("TZ", zone);
+            tzset();
+            Clock::set(QDateTime::fromString(now, Qt::ISODate).toLocalTime());
             app.rows("delete from Glucose");
             store(taken, 99);
             manager.loadFromLast10Minutes();
@@ -144,9 +159,13 @@ private slots:
             QVERIFY2(found->value() == (isRecent ? 99 : 0), qPrintable(taken + " at " + now));
             QCOMPARE(found->isAdded(), !isRecent);
         }
+        qputenv("TZ", "BRT3");
+        tzset();
 
+        Clock::set(QDateTime::fromString("2024-03-01T00:03:40-03:00", Qt::ISODate).toLocalTime());
         store("2024-03-01 00:01", 101);
         store("2024-02-29 23:58", 102);
+        store("2024-03-01 00:05", 103);
         manager.loadFromLast10Minutes();
         QCOMPARE(framework::entityCast<Glucose>(manager.entity())->value(), 101);
     }
@@ -217,6 +236,36 @@ private slots:
         app.waitForMenus();
         app.openDiary();
         QCOMPARE(app->text("lblEmpty"), qtTrId("glucoseview.list.empty"));
+    }
+
+    void aReadingDatedLaterThanNowIsSavedOnlyWhenConfirmed()
+    {
+        Diary app;
+        app.openDiary();
+        app.beginReading("132");
+        pickDate(*app, "date", {2025, 3, 15});
+        app->tap("save");
+        QCOMPARE(app->text("message"), qtTrId("glucoseeditview.laterthannow").arg("15-03-2025 / 14:05"));
+        app->tap("cancel");
+        QCOMPARE(app.value("select count(*) from Glucose"), 0);
+
+        app->tap("save");
+        app->tap("ok");
+        app.waitForList();
+        QCOMPARE(app.listed(), "132");
+        QCOMPARE(app->text("endDate"), "15-03-2025");
+
+        // Today, a minute from now asks as well; this minute does not.
+        app.editRow(0);
+        pickDate(*app, "date", {2024, 3, 15});
+        pickTime(*app, "time", {14, 6});
+        app->tap("save");
+        QVERIFY(app->find("ok"));
+        app->tap("cancel");
+        pickTime(*app, "time", {14, 5});
+        app.save();
+        QVERIFY(!app->hasPopup());
+        QCOMPARE(app.value("select date || ' ' || time from Glucose"), "2024-03-15 14:05");
     }
 
     void theFilterChoosesTheDays()

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace app;
 using namespace std::chrono_literals;
 using namespace testsupport;
@@ -173,7 +175,7 @@ private slots:
         QCOMPARE(app.value("select rapidinsuline from Injection"), 2);
     }
 
-    void aFoundReadingIsDatedAnewOnlyForATypedValueAndLeftWhenDiscarded()
+    void aFoundReadingKeepsItsTimeAndIsLeftAsItWasWhenDiscardedOrTypedOver()
     {
         Patient app;
         app.hasReading(110);
@@ -202,31 +204,37 @@ private slots:
         pickNumber(*app, "value", "170");
         app.eatBread();
         app.save();
-        QCOMPARE(app.diary(), diary + "; 12:03 meal 2: 170, 45 g, 5.5 U");
+        QCOMPARE(app.diary(), diary + "; 12:02 meal 2: 140, 0 g, 0 U; 12:03 meal 2: 170, 45 g, 5.5 U");
+        QTRY_VERIFY(app.backEnd().endsWith("12:02 meal 2: 140, 0 g, 0 U; 12:01 meal 2: 130, 45 g, 4.7 U; "
+                                           "12:03 meal 2: 170, 45 g, 5.5 U"));
     }
 
     void onlyAMeterResultOfTheLastTenMinutesIsDosedFrom_data()
     {
         QTest::addColumn<QTime>("taken");
-        QTest::addColumn<bool>("afterAMeal");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("dosedFrom");
-        QTest::newRow("three hours old") << QTime(9, 0) << false << false;
-        QTest::newRow("eleven minutes old") << QTime(11, 49) << false << false;
-        QTest::newRow("ten minutes old") << QTime(11, 50) << false << true;
-        QTest::newRow("older than a meal's reading") << QTime(11, 58) << true << false;
+        QTest::newRow("three hours old") << QTime(9, 0) << "" << false;
+        QTest::newRow("eleven minutes old") << QTime(11, 49) << "" << false;
+        QTest::newRow("ten minutes old") << QTime(11, 50) << "" << true;
+        QTest::newRow("older than a meal's reading") << QTime(11, 58) << "11:59" << false;
+        // Typed for 23:00 instead of 11:00: no glucose of now, and no reason to refuse one.
+        QTest::newRow("after a reading dated tonight") << QTime(11, 58) << "23:00" << true;
+        QTest::newRow("from a meter an hour ahead") << QTime(13, 0) << "" << false;
     }
 
     void onlyAMeterResultOfTheLastTenMinutesIsDosedFrom()
     {
         QFETCH(QTime, taken);
-        QFETCH(bool, afterAMeal);
+        QFETCH(QString, before);
         QFETCH(bool, dosedFrom);
         Patient app;
         QString diary;
-        if (afterAMeal) {
+        if (!before.isEmpty()) {
             app.rows("insert into Glucose (userid, date, time, mealid, value, carbohydrates, insulineunits) "
-                     "values (7, '2025-06-20', '11:59', 2, 180, 45, 5.7)");
-            diary = "11:59 meal 2: 180, 45 g, 5.7 U; ";
+                     "values (7, '2025-06-20', ?, 2, 180, 45, 5.7)",
+                     {before});
+            diary = before + " meal 2: 180, 45 g, 5.7 U; ";
         }
         app.open("meal");
         app.readMeter(250, taken);
@@ -238,7 +246,8 @@ private slots:
             app->tap("nextStep");
             diary += taken.toString("HH:mm") + " meal 2: 250, 45 g, 7.1 U";
         } else {
-            QCOMPARE(app->takeMessage(), qtTrId("mealview.step1.meter.tooold"));
+            QCOMPARE(app->takeMessage(), qtTrId(taken > NOON.time() ? "mealview.step1.meter.later"
+                                                                    : "mealview.step1.meter.tooold"));
             QCOMPARE(app->text("value"), "");
             app.typeReading("150");
             diary += result + "; 12:00 meal 2: 150, 45 g, 5.1 U";
@@ -292,6 +301,7 @@ private slots:
         app.breakDatabase("update", "Glucose");
         app.readMeter(150);
         QVERIFY(!app->takeError().isEmpty());
+        app.breakDatabase("insert", "Glucose");
         app.typeReading("180");
         app.eatBread();
         const QString summary = app.summary();
@@ -306,8 +316,173 @@ private slots:
         app->tapAt(save);
         app->tapAt(save);
         app->pressBack();
-        QTRY_COMPARE(app.backEnd(), "12:00 meal 2: 180, 45 g, 5.7 U");
-        QCOMPARE(app.gateway.count("SaveEntity"), 1);
+        QTRY_VERIFY2(app.backEnd().contains("12:00 meal 2: 180, 45 g, 5.7 U"), qPrintable(app.backEnd()));
+        QCOMPARE(app.gateway.value("select count(*) from glucose where carbohydrates > 0"), 1);
+    }
+
+    void aWizardLeftOpenAsksForTheGlucoseAgain_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("atTheSave");
+        for (const QString source : {"reused", "meter"}) {
+            QTest::addRow("%s, at the dose", qPrintable(source)) << source << false;
+            QTest::addRow("%s, at the save", qPrintable(source)) << source << true;
+        }
+    }
+
+    void aWizardLeftOpenAsksForTheGlucoseAgain()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, atTheSave);
+        Clock::set({NOON.date(), QTime(12, 4)});
+        Patient app;
+        QString found = "11:55 meal 2: 180, 0 g, 0 U";
+        if (source == "reused")
+            app.hasReading(180);
+        app.open("meal");
+        if (source == "meter") {
+            app.readMeter(180, QTime(11, 55));
+            QTRY_COMPARE(app->text("value"), "180");
+            spinTo(*app, "mealKind", LUNCH);
+            found.replace("meal 2", "meal 0");
+        }
+        app->tap("nextStep");
+        app->tap("lstCH/row");
+        for (int slice = 0; slice < 3; ++slice)
+            app->tap("more");
+        if (atTheSave) {
+            app->tap("nextStep");
+            app->tap("nextStep");
+        }
+        Clock::set({NOON.date(), QTime(12, 30)});
+        app->tap(atTheSave ? "save" : "nextStep");
+        QVERIFY(app->find("step1On"));
+        QCOMPARE(app->text("notice"), qtTrId("mealview.step1.expired"));
+        QVERIFY(!app->find("previousGlucose"));
+        QCOMPARE(app->text("value"), "");
+
+        // A value typed meanwhile is the glucose of the meal, dated when the meal is saved.
+        pickNumber(*app, "value", "150");
+        app->tap("nextStep");
+        app->tap("nextStep");
+        QVERIFY(app.summary().contains("Correction|0.6 U"));
+        Clock::set({NOON.date(), QTime(12, 33)});
+        app.save();
+        QCOMPARE(app.diary(), found + "; 12:33 meal 2: 150, 45 g, 5.1 U");
+    }
+
+    void insulinRecordedWithTheGlucoseOfNowIsNotGivenAgainInSilence()
+    {
+        Patient app;
+        app.rows("insert into Glucose (id, userid, date, time, mealid, value, insulineunits) "
+                 "values (40, 7, '2025-06-20', '11:55', 0, 220, 2)");
+        app.gateway.execute("insert into glucose (id, userid, date, time, mealid, value, insulineunits) "
+                            "values (40, 7, '2025-06-20', '11:55', 0, 220, 2)");
+        app.open("meal");
+        QVERIFY(!app->find("previousGlucose"));
+        QCOMPARE(app->text("value"), "");
+        const QString notice = qtTrId("mealview.step1.insulinrecorded").arg("2 U", "11:55");
+        QCOMPARE(app->text("notice"), notice);
+        // A fresh result does not undo the injection.
+        app.readMeter(240);
+        QTRY_COMPARE(app->text("value"), "240");
+        QCOMPARE(app->text("notice"), notice);
+        spinTo(*app, "mealKind", LUNCH);
+        app->tap("nextStep");
+        app.eatBread();
+        app.save();
+        const QString diary = "11:55 meal 0: 220, 0 g, 2 U; 11:58 meal 2: 240, 45 g, 6.9 U";
+        QCOMPARE(app.diary(), diary);
+        QTRY_COMPARE(app.backEnd(), diary);
+    }
+
+    void noDoseIsWorkedOutFromAGlucoseThatCannotBeInTheUnit_data()
+    {
+        QTest::addColumn<bool>("usesMmol");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("mmol/l, a reading of mg/dl") << true << "250"
+                                                    << "180";
+        QTest::newRow("mmol/l, a glucose of 0.5") << true << "0.5"
+                                                  << "34";
+        QTest::newRow("mg/dl, a reading of mmol/l") << false << "5.5"
+                                                    << "601";
+    }
+
+    void noDoseIsWorkedOutFromAGlucoseThatCannotBeInTheUnit()
+    {
+        QFETCH(bool, usesMmol);
+        QFETCH(QString, kept);
+        QFETCH(QString, typed);
+        Patient app(usesMmol);
+        const QString unit = usesMmol ? "mmol/l" : "mg/dl";
+        app.hasReading(kept.toDouble());
+        app.open("meal");
+        QVERIFY(!app->find("previousGlucose"));
+        QCOMPARE(app->text("notice"), qtTrId("mealview.step1.impossible").arg(kept, unit));
+        app.typeReading(typed);
+        QCOMPARE(app->takeMessage(), qtTrId("mealview.step1.impossible").arg(typed, unit));
+        QVERIFY(app->find("step1On"));
+        QCOMPARE(app->text("value"), "");
+        app.typeReading(usesMmol ? "10.5" : "180");
+        app.eatBread();
+        QVERIFY(app.summary().contains(usesMmol ? "Correction|1.1 U" : "Correction|1.2 U"));
+    }
+
+    void aUnitSwitchOverTheWizardRefusesTheReadingTakenUp()
+    {
+        Patient app(false, {.kind = platform::DeviceProfile::Kind::Tablet});
+        app.hasReading(180);
+        app.open("meal");
+        app->tap("nextStep");
+        app.open("settings");
+        app->tap("config");
+        app->tap("unit");
+        app->tap("save");
+        app->waitFor([&] { return !app->find("unit"); }, "the settings' end");
+        app->pressBack();
+        app.eatBread();
+        QVERIFY(app->find("step1On"));
+        QCOMPARE(app->text("notice"), qtTrId("mealview.step1.impossible").arg("180", "mmol/l"));
+        QCOMPARE(app->text("value"), "");
+    }
+
+    void aMissingCorrectionFactorIsAskedFor()
+    {
+        Patient app(false, {.kind = platform::DeviceProfile::Kind::Tablet});
+        User::current()->setCorrectionfactor(0);
+        app.open("meal");
+        QCOMPARE(app->takeMessage(), qtTrId("mealview.mustfillcorrectionfactor"));
+        QCOMPARE(app->navigator()->length(), 1);
+
+        // Nor does it dose once the settings, shown over the wizard, have lost the factor.
+        User::current()->setCorrectionfactor(50);
+        app.open("meal");
+        app.typeReading("180");
+        app.open("calc");
+        User::current()->setCorrectionfactor(std::nan(""));
+        app->pressBack();
+        QCOMPARE(app->takeMessage(), qtTrId("mealview.mustfillcorrectionfactor"));
+        QTRY_VERIFY(!app->find("mealKind"));
+        QCOMPARE(app.diary(), "");
+    }
+
+    void theCorrectionIsWorkedOutFromTheObjectiveShown()
+    {
+        TestApplication app;
+        app.gateway.execute("insert into food (name, unitid, carbohydrates) values ('Bread', 6, 15)");
+        app.gateway.execute("update user set lastfooddate = '2025-01-01', choinsulinratio = 10, unit = 0, "
+                            "minobjective = 0, maxobjective = 0, correctionfactor = 50");
+        app.logIn();
+        app.open("meal");
+        spinTo(*app, "mealKind", LUNCH);
+        pickNumber(*app, "value", "180");
+        app->tap("lstCH/row");
+        app->tap("more");
+        app->tap("nextStep");
+        app->tap("nextStep");
+        QVERIFY2(app->texts(app->item("summary")).join('|').contains("Correction|1.2 U"),
+                 qPrintable(app->texts(app->item("summary")).join('|')));
     }
 
     void aCoveredWizardFollowsTheSettingsAndOutlivesItsRow()

@@ -16,6 +16,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using app::GlucoseRateManager;
 using app::InsulineRateManager;
 using app::User;
@@ -184,8 +186,9 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("correction");
         QTest::newRow("mmol/l to mg/dl") << 1 << 2.5 << "45" << 250.0 << 2.9;
-        QTest::newRow("mg/dl to mmol/l") << 0 << 50.0 << "2.8" << 13.9 << 2.6;
-        QTest::newRow("to a tenth") << 1 << 1.7 << "30.6" << 250.0 << 4.2;
+        QTest::newRow("mg/dl to mmol/l") << 0 << 50.0 << "2.78" << 13.9 << 2.6;
+        QTest::newRow("to a hundredth") << 0 << 10.0 << "0.56" << 13.9 << 12.9;
+        QTest::newRow("mmol/l with a tenth") << 1 << 1.7 << "30.6" << 250.0 << 4.2;
         QTest::newRow("none set") << 0 << 0.0 << "" << 13.9 << 0.0;
     }
 
@@ -214,6 +217,37 @@ private slots:
         app::Glucose reading;
         reading.setValue(value);
         QTEST(app::wizard::MealManager::getCorrectionInsulinUnits(reading), "correction");
+    }
+
+    void theCorrectionWorksFromTheObjectiveShown_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none set") << 0.0 << 0.0 << "70 120";
+        QTest::newRow("no upper one") << 80.0 << 0.0 << "80 120";
+        QTest::newRow("no numbers") << std::nan("") << std::nan("") << "70 120";
+        QTest::newRow("both set") << 80.0 << 150.0 << "80 150";
+    }
+
+    void theCorrectionWorksFromTheObjectiveShown()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QString, shown);
+        TestApplication app;
+        app.logIn();
+        // As a record from the back end that the loader has not seen yet.
+        User::current()->setUnit(0);
+        User::current()->setMinobjective(min);
+        User::current()->setMaxobjective(max);
+        User::current()->setCorrectionfactor(50);
+        openSetting(app, "config");
+        QCOMPARE(app->text("minobjective") + ' ' + app->text("maxobjective"), shown);
+        app::Glucose reading;
+        reading.setValue(180);
+        QCOMPARE(app::wizard::MealManager::getCorrectionInsulinUnits(reading),
+                 shown.endsWith("150") ? 0.6 : 1.2);
     }
 
     void aCancelledOrFailedSaveLeavesTheStoredSettings_data()

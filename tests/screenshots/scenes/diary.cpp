@@ -25,6 +25,12 @@ const Scene diary("diary", [](const Stage& stage) {
     stage.shoot(*app, "editor");
     app->tap("tab1");
     stage.shoot(*app, "notes");
+    // A slip of the year wheel is asked about before it is stored.
+    app->tap("tab0");
+    pickDate(*app, "date", platform::Clock::today().addYears(1));
+    app->tap("save");
+    app->item("ok");
+    stage.shoot(*app, "later");
 });
 
 const Scene firstReading("diary-first", [](const Stage& stage) {

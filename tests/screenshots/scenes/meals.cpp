@@ -73,6 +73,12 @@ const Scene meal("meal", [](const Stage& stage) {
     app->waitForPopup<mobileframework::Message>();
     stage.shoot(*app, "meter-old");
     app->takeMessage();
+
+    // A correction recorded with the glucose of now is said, and not given again in silence.
+    app->pressBack();
+    app.rows("update Glucose set insulineunits = 2 where value = 142");
+    app.open("meal");
+    stage.shoot(*app, "insulin");
 });
 
 } // namespace

@@ -23,9 +23,16 @@ double Dose::forCorrection(double value, double objective, double factor)
     return value > objective && factor > 0 ? toOneDecimal((value - objective) / factor) : 0;
 }
 
+bool Dose::isPossibleGlucose(double value, bool mgdl)
+{
+    return mgdl ? value >= 20 && value <= 600 : value >= 1.1 && value <= 33.3;
+}
+
 double Dose::correctionFactorIn(bool mgdl, double factor)
 {
-    return toOneDecimal(mgdl ? factor * Glucose::MGDL_IN_A_MMOLL : factor / Glucose::MGDL_IN_A_MMOLL);
+    // Two decimals, which its field holds: a tenth would move a factor of 10 mg/dl, 0.556 mmol/l, by 8 %.
+    const double converted = mgdl ? factor * Glucose::MGDL_IN_A_MMOLL : factor / Glucose::MGDL_IN_A_MMOLL;
+    return Numbers::round(Numbers::round(converted * 100, 6), 0) / 100;
 }
 
 QString Dose::gramsText(double grams)

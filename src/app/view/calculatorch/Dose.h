@@ -14,8 +14,11 @@ public:
     static double forCarbohydrates(double grams, int ratio);
     /// The units that bring a glucose value down to the objective; 0 at or below it, and without a factor.
     static double forCorrection(double value, double objective, double factor);
-    /// The correction factor of the other glucose unit in this one: times 18 into mg/dl, divided by 18 into
-    /// mmol/l.
+    /// Whether a meter can show the value in that unit: 20 to 600 mg/dl, 1.1 to 33.3 mmol/l. A reading kept
+    /// from before a change of unit, or typed in the other one, is none, and no dose is worked out from it.
+    static bool isPossibleGlucose(double value, bool mgdl);
+    /// The correction factor of the other glucose unit in this one, to two decimals: times 18 into mg/dl,
+    /// divided by 18 into mmol/l.
     static double correctionFactorIn(bool mgdl, double factor);
 
     /// "55 g".

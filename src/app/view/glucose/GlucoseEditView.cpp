@@ -1,7 +1,13 @@
 #include "app/view/glucose/GlucoseEditView.h"
 
 #include "app/events/GlucoseMeterEvent.h"
+#include "app/view/glucose/GlucoseManager.h"
+#include "app/view/glucose/GlucoseRow.h"
+#include "framework/formatter/DateFormatter.h"
+#include "mobileframework/components/Confirmation.h"
 #include "mobileframework/view/Message.h"
+
+using framework::DateFormatter;
 
 namespace app {
 
@@ -22,10 +28,18 @@ void GlucoseEditView::takeMeterReading(Glucose& reading, const GlucoseMeterEvent
 
 void GlucoseEditView::save()
 {
-    if (const auto reading = readingOf(data()); reading && reading->value() == 0)
+    const auto reading = readingOf(data());
+    if (reading && reading->value() == 0) {
         mobileframework::Message::showKey("glucoseeditview.emptyvalue");
-    else
+    } else if (reading && GlucoseManager::isLaterThanNow(*reading)) {
+        // A slip of the date wheel would otherwise go unseen: the diary ends today.
+        const QString when =
+            DateFormatter::format(reading->dateAS()) + " / " + GlucoseRow::timeText(reading->timeAS());
+        mobileframework::Confirmation::show(qtTrId("glucoseeditview.laterthannow").arg(when), this, this,
+                                            [this](const auto&) { EditableView::save(); });
+    } else {
         EditableView::save();
+    }
 }
 
 } // namespace app

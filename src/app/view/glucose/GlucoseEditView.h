@@ -22,7 +22,7 @@ public:
     /// row. It keeps what the meter does not know: the meal, the carbohydrates, the insulin and the notes.
     static void takeMeterReading(Glucose& reading, const GlucoseMeterEvent& event);
 
-    /// Refuses a reading without a value.
+    /// Refuses a reading without a value, and asks before it stores one dated later than now.
     void save() override;
 
 private:

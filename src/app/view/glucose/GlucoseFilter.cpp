@@ -36,6 +36,16 @@ void GlucoseFilter::init()
     m_dtEndDate->setDate(m_endDate);
 }
 
+void GlucoseFilter::include(QDate day)
+{
+    if (!day.isValid())
+        return;
+    m_startDate = std::min(m_startDate, day);
+    m_endDate = std::max(m_endDate, day);
+    init();
+    emit datesChanged();
+}
+
 void GlucoseFilter::setQuerying(bool querying)
 {
     if (std::exchange(m_querying, querying) != querying)

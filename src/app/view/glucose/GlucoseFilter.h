@@ -31,6 +31,8 @@ public:
     /// Moves an end that stands for today on to the date of now, without announcing it. The screen calls it
     /// before it reads the dates.
     void followToday();
+    /// Widens the days chosen to take in that one, without announcing it.
+    void include(QDate day);
 
 signals:
     /// After every pick that leaves a valid pair, also the same one; never on opening.

@@ -31,15 +31,18 @@ void GlucoseRow::setReading(QObject* reading)
     emit changed();
 }
 
+QString GlucoseRow::timeText(QTime time)
+{
+    return User::current()->use12HTimeSet() ? TimeFormatter::format12H(time) : TimeFormatter::format(time);
+}
+
 QString GlucoseRow::labelFunctionHeader() const
 {
     if (!m_reading)
         return {};
     QString moment = DateFormatter::format(m_reading->date());
     if (const QTime time = m_reading->timeAS(); time.isValid() && !Strings::isEmpty(m_reading->time())) {
-        moment += " / ";
-        moment +=
-            User::current()->use12HTimeSet() ? TimeFormatter::format12H(time) : TimeFormatter::format(time);
+        moment += " / " + timeText(time);
     }
     return moment + '\r'
            + qtTrId(m_reading->isPostPrandial() ? "glucoseview.list.itemrenderer.postprandial"

@@ -24,6 +24,9 @@ public:
     QObject* reading() const { return m_reading; }
     void setReading(QObject* reading);
 
+    /// The time of a reading on the patient's clock.
+    static QString timeText(QTime time);
+
     /// When it was taken, and on a second line whether before or after a meal.
     QString labelFunctionHeader() const;
     /// A line each for the carbohydrates, the insulin and the notes, where there are any.

@@ -43,6 +43,10 @@ void GlucoseView::viewActivate()
     showingErrors([&] { synchronised = GlucoseManager::isSynchronised(); });
     if (std::exchange(m_synchronised, synchronised) != synchronised)
         emit synchronisedChanged();
+    // So that a reading saved for another day, a later one among them, is seen where it went. One that was
+    // left unsaved is as it was stored, or never was.
+    if (const auto* reading = static_cast<const Glucose*>(m_edited.get()); reading && reading->rowid() > 0)
+        m_glucoseFilter->include(reading->dateAS());
     m_glucoseManager->loadByDates(m_glucoseFilter->startDate(), m_glucoseFilter->endDate());
 }
 

@@ -5,6 +5,9 @@
 #include "app/model/User.h"
 #include "app/view/calculatorch/Dose.h"
 #include "app/view/glucose/GlucoseManager.h"
+#include "app/view/user/UserManager.h"
+#include "framework/utils/Numbers.h"
+#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "slotswitcher/SlotSwitcher.h"
 #include "sqlite/SQLiteManager.h"
@@ -56,15 +59,40 @@ std::shared_ptr<Glucose> MealManager::reading() const
     return m_glucoseManager ? framework::entityCast<Glucose>(m_glucoseManager->entity()) : nullptr;
 }
 
-void MealManager::setFoods(double carbohydrates, double mealUnits)
+bool MealManager::setFoods(double carbohydrates, double mealUnits)
 {
-    if (m_isSaving)
-        return;
+    if (m_isSaving || !checkReading())
+        return false;
     reading()->setCarbohydrates(carbohydrates);
     reading()->setInsulineunits(mealUnits);
     m_mealUnits = mealUnits;
     m_correctionUnits = getCorrectionInsulinUnits(*reading());
     emit doseChanged();
+    return true;
+}
+
+bool MealManager::checkReading()
+{
+    if (!reading())
+        return false;
+    const Glucose& glucose = *reading();
+    const auto user = User::current();
+    QString reason;
+    if (!Dose::isPossibleGlucose(glucose.value(), user->useMGDLUnit()))
+        reason = impossibleGlucoseText(glucose.value());
+    else if (!glucose.isAdded() && !GlucoseManager::isOfLast10Minutes(glucose))
+        reason = qtTrId("mealview.step1.expired");
+    if (reason.isNull())
+        return true;
+    emit readingRefused(reason);
+    setCurrentStep(1);
+    return false;
+}
+
+QString MealManager::impossibleGlucoseText(double value)
+{
+    return qtTrId("mealview.step1.impossible")
+        .arg(framework::Numbers::toDecimalText(value), User::current()->getUnitDescription());
 }
 
 double MealManager::totalUnits() const
@@ -75,14 +103,21 @@ double MealManager::totalUnits() const
 double MealManager::getCorrectionInsulinUnits(const Glucose& reading)
 {
     const auto user = User::current();
-    return Dose::forCorrection(reading.value(), user->maxobjective(), user->correctionfactor());
+    return Dose::forCorrection(reading.value(), UserManager::objectivesOf(*user).second,
+                               user->correctionfactor());
 }
 
 void MealManager::save()
 {
-    if (m_isSaving)
+    if (m_isSaving || !checkReading())
         return;
     setSaving(true);
+    // A reading of the wizard's own is the glucose of the meal, whenever its value was typed.
+    if (reading()->isAdded()) {
+        const QDateTime now = platform::Clock::now();
+        reading()->setDateAS(now.date());
+        reading()->setTimeAS(now.time());
+    }
     reading()->setInsulineunits(totalUnits());
     onDedicatedSlot([self = QPointer(this), reading = reading()] {
         const bool isStored = showingErrors([&] { catchUpWithRow(*reading); }) && storeAndUpload(reading);

@@ -1,6 +1,10 @@
 #include "app/view/meal/MealView.h"
 
+#include "app/model/User.h"
 #include "app/view/bluetooth/GlucoseAutoReaderManager.h"
+#include "mobileframework/view/Message.h"
+
+#include <cmath>
 
 namespace app {
 
@@ -17,6 +21,13 @@ void MealView::viewActivate()
 {
     MainView::viewActivate();
     GlucoseAutoReaderManager::restWhileShown(*this);
+    // The calculator asks for a missing ratio itself. The settings may have been on top.
+    const auto user = User::current();
+    if (user->choinsulinratio() > 0
+        && !(std::isfinite(user->correctionfactor()) && user->correctionfactor() > 0)) {
+        mobileframework::Message::showKey("mealview.mustfillcorrectionfactor");
+        close();
+    }
 }
 
 void MealView::viewDeactivate()

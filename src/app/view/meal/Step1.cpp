@@ -4,9 +4,10 @@
 #include "app/model/Glucose.h"
 #include "app/model/User.h"
 #include "app/view/bluetooth/BluetoothManager.h"
+#include "app/view/calculatorch/Dose.h"
+#include "app/view/glucose/GlucoseRow.h"
 #include "app/view/user/meal/MealManager.h"
 #include "mobileframework/view/Message.h"
-#include "platform/Clock.h"
 
 using framework::entityCast;
 
@@ -27,24 +28,68 @@ void Step1::componentComplete()
     Step::componentComplete();
     // The settings may have been on top.
     connect(view(), &MealView::activeChanged, this, &Step1::changed);
-    showingErrors([this] { m_glucoseManager.loadFromLast10Minutes(); });
+    connect(mealManager(), &wizard::MealManager::readingRefused, this, &Step1::onReadingRefused);
+    showingErrors([this] {
+        m_glucoseManager.loadFromLast10Minutes();
+        m_insulinRecorded = insulinRecorded();
+    });
+    emit changed();
 }
 
 void Step1::onLoadedGlucose()
 {
-    const auto reading = entityCast<Glucose>(m_glucoseManager.entity());
-    m_value = reading->value();
-    m_isTyped = false;
-    m_mealid = reading->meal() ? reading->mealid() : 0;
-    m_havePreviousGlucose = m_value != 0;
+    auto reading = entityCast<Glucose>(m_glucoseManager.entity());
+    // A reading kept from before a change of unit reads as a glucose of this one.
+    if (!reading->isAdded() && !Dose::isPossibleGlucose(reading->value(), User::current()->useMGDLUnit())) {
+        m_refusal = wizard::MealManager::impossibleGlucoseText(reading->value());
+        m_glucoseManager.setEntity(nullptr);
+        m_value = 0;
+        m_mealid = 0;
+        m_havePreviousGlucose = false;
+    } else {
+        m_value = reading->value();
+        m_mealid = reading->meal() ? reading->mealid() : 0;
+        m_havePreviousGlucose = m_value != 0;
+    }
     emit changed();
     emit mealidChanged();
 }
 
+void Step1::onReadingRefused(const QString& reason)
+{
+    discard();
+    m_value = 0;
+    m_refusal = reason;
+    emit changed();
+}
+
+QString Step1::notice() const
+{
+    QStringList lines{m_refusal, m_insulinRecorded};
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+QString Step1::insulinRecorded()
+{
+    const auto latest = GlucoseManager::latestOfLast10Minutes();
+    if (!latest || !(latest->insulineunits() > 0))
+        return {};
+    return qtTrId("mealview.step1.insulinrecorded")
+        .arg(Dose::unitsText(latest->insulineunits()), GlucoseRow::timeText(latest->timeAS()));
+}
+
 void Step1::enterValue(double value)
 {
+    if (!Dose::isPossibleGlucose(value, User::current()->useMGDLUnit())) {
+        mobileframework::Message::show(wizard::MealManager::impossibleGlucoseText(value));
+        m_value = 0;
+        emit changed();
+        return;
+    }
+    // The value typed is a reading of its own; the one found stays as it was stored.
+    discard();
     m_value = value;
-    m_isTyped = true;
     emit changed();
     emit nextStep();
 }
@@ -68,15 +113,10 @@ bool Step1::complete()
         reading->markAsAdded();
         m_glucoseManager.setEntity(reading);
     }
-    if (m_isTyped) {
-        const QDateTime now = platform::Clock::now();
-        reading->setDateAS(now.date());
-        reading->setTimeAS(now.time());
-    }
     reading->setValue(m_value);
     reading->setMealid(m_mealid);
     mealManager()->setGlucoseManager(&m_glucoseManager);
-    return true;
+    return mealManager()->checkReading();
 }
 
 void Step1::loadGlucoseMeterData()
@@ -93,12 +133,17 @@ void Step1::readLifeScanUltraMiniData(const GlucoseMeterEvent& event)
         showingErrors([&] {
             const auto latest = GlucoseManager::findFromLast10Minutes();
             if (!latest || latest->rowid() != event.rowid) {
-                mobileframework::Message::showKey("mealview.step1.meter.tooold");
+                Glucose result;
+                result.setDateAS(event.date);
+                result.setTimeAS(event.time);
+                mobileframework::Message::showKey(GlucoseManager::isLaterThanNow(result)
+                                                      ? "mealview.step1.meter.later"
+                                                      : "mealview.step1.meter.tooold");
                 return;
             }
             m_glucoseManager.setEntity(latest);
             m_value = latest->value();
-            m_isTyped = false;
+            m_refusal.clear();
             emit changed();
         });
     }

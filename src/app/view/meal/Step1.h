@@ -7,7 +7,8 @@
 namespace app {
 
 /// The glucose value and the meal kind: typed, read from the meter, or those of a reading of the last ten
-/// minutes. Only a typed value dates the reading anew: one found or read keeps the time it was taken.
+/// minutes. A reading found or read keeps the time it was taken; a typed value is a reading of its own, and
+/// leaves the one found as it is.
 class Step1 : public app::Step {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,9 @@ class Step1 : public app::Step {
     Q_PROPERTY(bool wholeNumber READ isWholeNumber NOTIFY changed)
     Q_PROPERTY(bool havePreviousGlucose MEMBER m_havePreviousGlucose NOTIFY changed)
     Q_PROPERTY(bool readingMeter READ isReadingMeter NOTIFY changed)
+    /// What the patient must know about the glucose of now: insulin recorded with it, or why the reading
+    /// found, or the one taken up, is no glucose to dose from. Empty when there is nothing.
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
 public:
     explicit Step1(QQuickItem* parent = nullptr);
 
@@ -43,16 +47,22 @@ private:
     static QString unit();
     bool isWholeNumber() const;
     bool isReadingMeter() const { return m_lifeScanUltraMini.isReading(); }
+    QString notice() const;
     void onLoadedGlucose();
+    void onReadingRefused(const QString& reason);
+    /// The insulin recorded with the latest reading of the last ten minutes, if any. Throws SQLError.
+    static QString insulinRecorded();
     void readLifeScanUltraMiniData(const GlucoseMeterEvent& event);
 
     GlucoseManager m_glucoseManager;
     LifeScanUltraMini m_lifeScanUltraMini;
     double m_value = 0;
-    /// Whether the value is the one typed in the step.
-    bool m_isTyped = false;
     int m_mealid = 0;
     bool m_havePreviousGlucose = false;
+    /// Why the reading found, or the one taken up, is no glucose to dose from.
+    QString m_refusal;
+    /// Stays while the wizard is open: a fresh result does not undo an injection.
+    QString m_insulinRecorded;
 };
 
 } // namespace app

@@ -46,6 +46,20 @@ Step1 {
                 }
             }
 
+            Card {
+                visible: step1.notice !== ""
+                padding: Theme.spaceSmall
+                color: Theme.accentSoft
+
+                Label {
+                    objectName: "notice"
+                    text: step1.notice
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.fontSecondary
+                    Layout.fillWidth: true
+                }
+            }
+
             // The meal kind comes first, since a typed value goes on to the next step.
             DynamicGroup {
                 horizontal: face.width > face.height

@@ -38,14 +38,13 @@ bool Step2::complete()
         mobileframework::Message::showKey("mealview.step2.mandatoryfields");
         return false;
     }
-    handOverTotals();
-    return true;
+    return handOverTotals();
 }
 
-void Step2::handOverTotals()
+bool Step2::handOverTotals()
 {
     const CalculatorCHManager* totals = m_calculator->calculatorCHManager();
-    mealManager()->setFoods(totals->totalCarbohydrates(), totals->totalInsuline());
+    return mealManager()->setFoods(totals->totalCarbohydrates(), totals->totalInsuline());
 }
 
 } // namespace app

@@ -23,7 +23,7 @@ protected:
 private:
     /// Once the step has been left, the totals change with the ratio or with the food table.
     void onTotalsChanged();
-    void handOverTotals();
+    bool handOverTotals();
 
     CalculatorCH* m_calculator = nullptr;
 };

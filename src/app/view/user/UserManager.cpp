@@ -7,6 +7,8 @@
 #include "mobileframework/view/ErrorView.h"
 #include "sqlite/SQLiteManager.h"
 
+#include <cmath>
+
 using framework::DateFormatter;
 
 namespace app {
@@ -23,10 +25,20 @@ void UserManager::loadUser()
 void UserManager::loadUnit()
 {
     const auto user = User::current();
-    if (user->minobjective() != 0 || user->maxobjective() != 0)
-        return;
-    user->setMinobjective(user->useMGDLUnit() ? Glucose::DEFAULT_MIN_MGDL : Glucose::DEFAULT_MIN_MMOLL);
-    user->setMaxobjective(user->useMGDLUnit() ? Glucose::DEFAULT_MAX_MGDL : Glucose::DEFAULT_MAX_MMOLL);
+    const auto [min, max] = objectivesOf(*user);
+    user->setMinobjective(min);
+    user->setMaxobjective(max);
+}
+
+std::pair<double, double> UserManager::objectivesOf(const User& user)
+{
+    // An upper objective of 0 would make a correction of every glucose.
+    const auto isSet = [](double objective) { return std::isfinite(objective) && objective > 0; };
+    const bool mgdl = user.useMGDLUnit();
+    return {isSet(user.minobjective()) ? user.minobjective()
+                                       : (mgdl ? Glucose::DEFAULT_MIN_MGDL : Glucose::DEFAULT_MIN_MMOLL),
+            isSet(user.maxobjective()) ? user.maxobjective()
+                                       : (mgdl ? Glucose::DEFAULT_MAX_MGDL : Glucose::DEFAULT_MAX_MMOLL)};
 }
 
 void UserManager::loadDateFormat()

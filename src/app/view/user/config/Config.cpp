@@ -40,8 +40,7 @@ void Config::save()
 void Config::readFrom(const User& user)
 {
     m_unit = user.unit();
-    m_minobjective = user.minobjective();
-    m_maxobjective = user.maxobjective();
+    std::tie(m_minobjective, m_maxobjective) = UserManager::objectivesOf(user);
     m_choinsulinratio = user.choinsulinratio();
     m_correctionfactor = user.correctionfactor();
     m_factorChange.reset();
