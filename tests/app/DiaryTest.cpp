@@ -312,8 +312,9 @@ private slots:
                                        << "140 2 1";
         QTest::newRow("picked as today") << QDate(2024, 3, 31) << nextDay << "01-04-2024"
                                          << "140 2 1";
-        QTest::newRow("an earlier day") << QDate(2024, 3, 30) << nextDay << "30-03-2024"
-                                        << "1";
+        // An end picked on another day stays, but the diary widens to the day where the reading went.
+        QTest::newRow("an earlier day") << QDate(2024, 3, 30) << nextDay << "01-04-2024"
+                                        << "140 2 1";
         QTest::newRow("back a day with a journey")
             << QDate() << QDateTime({2024, 3, 30}, {22, 0}) << "31-03-2024"
             << "2 140 1";
