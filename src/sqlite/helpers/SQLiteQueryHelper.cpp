@@ -20,7 +20,7 @@ QString literalOf(const MobileEntity& entity, const SQLiteField& field)
     case Boolean:
         return QString::number(property.read<bool>(entity));
     case Int:
-        return QString::number(property.read<int>(entity));
+        return QString::number(property.readWhole(entity));
     case Number:
         // What is not a finite number comes out as a bare word, which the database rejects.
         return framework::Numbers::toDecimalText(property.read<double>(entity));

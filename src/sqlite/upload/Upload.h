@@ -62,7 +62,7 @@ private:
     std::vector<Waiting> m_waiting;
     bool m_joinedSinceSent = false;
     MobileEntityPtr m_entityToSync;
-    std::optional<int> m_unnotedKey;
+    std::optional<qint64> m_unnotedKey;
     /// The provisional rows of when the last download was asked for.
     QSet<int> m_judged;
 };

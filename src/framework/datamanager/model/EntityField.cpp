@@ -16,6 +16,7 @@ EntityField::Kind kindOf(QMetaType type)
     case QMetaType::Bool:
         return EntityField::Kind::Boolean;
     case QMetaType::Int:
+    case QMetaType::LongLong:
         return EntityField::Kind::Int;
     case QMetaType::Double:
         return EntityField::Kind::Number;
@@ -33,13 +34,36 @@ double toNumber(const QVariant& value)
         return Strings::toNumber(value.toString());
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
-    return isNumber ? number : std::numeric_limits<double>::quiet_NaN();
+    return isNumber && std::isfinite(number) ? number : std::numeric_limits<double>::quiet_NaN();
 }
 
-int toInt(const QVariant& value)
+/// 0 for what is no number, or one that 64 bits cannot hold. A fraction is cut toward 0.
+qint64 toWhole(const QVariant& value)
 {
+    bool isWhole = false;
+    qint64 whole = 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return value.toLongLong();
+    case QMetaType::ULongLong:
+        whole = value.toLongLong(&isWhole);
+        return isWhole && whole >= 0 ? whole : 0;
+    case QMetaType::QString:
+        // Digits beyond what a double holds exactly.
+        whole = value.toString().trimmed().toLongLong(&isWhole);
+        if (isWhole)
+            return whole;
+        break;
+    default:
+        break;
+    }
+    // 2^63, which a double holds exactly; the largest qint64 it does not.
+    constexpr double BEYOND = 9223372036854775808.0;
     const double number = toNumber(value);
-    return std::abs(number) <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
+    return number > -BEYOND && number < BEYOND ? static_cast<qint64>(number) : 0;
 }
 
 QString toText(const QVariant& value)
@@ -60,6 +84,7 @@ EntityField::EntityField(const QMetaProperty& property)
     : m_property(property)
     , m_name(QString::fromLatin1(property.name()))
     , m_kind(kindOf(property.metaType()))
+    , m_isNarrow(property.metaType().id() == QMetaType::Int)
     , m_index(property.relativePropertyIndex())
 {
 }
@@ -76,14 +101,27 @@ void EntityField::setValue(QObject& record, const QVariant& value) const
 {
     switch (m_kind) {
     case Kind::Boolean:
-        return write(record, toInt(value) != 0);
+        return write(record, toWhole(value) != 0);
     case Kind::Int:
-        return write(record, toInt(value));
+        return writeWhole(record, toWhole(value));
     case Kind::Number:
         return write(record, toNumber(value));
     case Kind::String:
         return write(record, toText(value));
     }
+}
+
+qint64 EntityField::readWhole(const QObject& record) const
+{
+    return m_isNarrow ? read<int>(record) : read<qint64>(record);
+}
+
+void EntityField::writeWhole(QObject& record, qint64 value) const
+{
+    if (!m_isNarrow)
+        return write(record, value);
+    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    write(record, fits ? static_cast<int>(value) : 0);
 }
 
 void EntityField::access(QObject& record, QMetaObject::Call call, void* value,

@@ -18,8 +18,15 @@ public:
     /// The field's value; invalid for a null text.
     QVariant value(const QObject& record) const;
     /// Converts what a row or the back end holds to the field's type. Null gives 0, false or the null text.
-    /// A text that is no number gives a Number field NaN, which no save accepts, rather than a made-up 0.
+    /// What is no finite number gives a Number field NaN, which no save accepts, rather than a made-up 0; and
+    /// an Int field 0, as does a number beyond its 64 bits.
     void setValue(QObject& record, const QVariant& value) const;
+
+    /// An Int field's value. Records hold their whole numbers in 64 bits; the few that count only rows or
+    /// states on the device hold them in an int.
+    qint64 readWhole(const QObject& record) const;
+    /// 0 for a value that the field cannot hold.
+    void writeWhole(QObject& record, qint64 value) const;
 
     /// The quick way for bulk work. T is the field's own type.
     template <typename T>
@@ -41,6 +48,7 @@ private:
     QMetaProperty m_property;
     QString m_name;
     Kind m_kind;
+    bool m_isNarrow;
     int m_index;
 };
 
