@@ -256,6 +256,18 @@ private slots:
         QVERIFY(app->takeMessage().endsWith(qtTrId("loginmanager.trylogin.twotryleft")));
     }
 
+    void aUserRecordWhoseNumbersAreNoNumbersSignsInWithThemMissing()
+    {
+        TestApplication app;
+        app.gateway.execute("update user set correctionfactor = 'n/d', choinsulinratio = 'abc', "
+                            "maxobjective = 9e999, minobjective = 4");
+        app.logIn();
+        QCOMPARE(
+            app.value("select correctionfactor || ' ' || choinsulinratio || ' ' || maxobjective || ' ' || "
+                      "minobjective from User"),
+            "0.0 0 0.0 4.0");
+    }
+
     void anAnswerWithoutARealUserIsARefusal_data()
     {
         QTest::addColumn<QVariant>("id");

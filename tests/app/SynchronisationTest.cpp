@@ -126,6 +126,24 @@ private slots:
         QCOMPARE(remote(app), "1 4 5 99");
     }
 
+    void aFullSynchronisationTakesRowsWhoseNumbersAreMissing()
+    {
+        TestApplication app;
+        app.gateway.execute("insert into glucose (userid, value, carbohydrates) "
+                            "values (7, 120, 'n/d'), (7, 9e999, 10), (7, 140, 0)");
+        app.gateway.execute("insert into insulinerate (userid, min, max, units) values (7, 0, 'abc', 2)");
+        app.logIn();
+        app.gateway.once("GetEntities", "Glucose").answerWithMember(2, "insulineunits", qQNaN());
+        SyncronizeCloudManager::instance()->execute();
+        QVERIFY(app.synchronise());
+
+        QVERIFY(!app->hasPopup());
+        QCOMPARE(app.value("select group_concat(value || '/' || carbohydrates || '/' || insulineunits, ' ') "
+                           "from (select * from Glucose order by value)"),
+                 "0.0/10.0/0.0 120.0/0.0/0.0 140.0/0.0/0.0");
+        QCOMPARE(app.value("select min || '-' || max || ':' || units from InsulineRate"), "0.0-0.0:2.0");
+    }
+
     void aFailedRunLosesAndDoublesNothing_data()
     {
         QTest::addColumn<QString>("failure");

@@ -7,6 +7,8 @@
 
 #include <QStringBuilder>
 
+#include <cmath>
+
 namespace sqlite {
 namespace {
 
@@ -21,9 +23,13 @@ QString literalOf(const MobileEntity& entity, const SQLiteField& field)
         return QString::number(property.read<bool>(entity));
     case Int:
         return QString::number(property.readWhole(entity));
-    case Number:
-        // What is not a finite number comes out as a bare word, which the database rejects.
-        return framework::Numbers::toDecimalText(property.read<double>(entity));
+    case Number: {
+        const auto number = property.read<double>(entity);
+        // What is not a finite number comes out as a bare word, which the database rejects, unless it is a
+        // missing value that may be.
+        return property.isOptional() && std::isnan(number) ? QStringLiteral("null")
+                                                           : framework::Numbers::toDecimalText(number);
+    }
     case String:
         break;
     }

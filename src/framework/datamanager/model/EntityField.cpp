@@ -26,6 +26,7 @@ EntityField::Kind kindOf(QMetaType type)
     }
 }
 
+/// NaN for what is no finite number.
 double toNumber(const QVariant& value)
 {
     if (value.isNull())
@@ -35,6 +36,13 @@ double toNumber(const QVariant& value)
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
     return isNumber && std::isfinite(number) ? number : std::numeric_limits<double>::quiet_NaN();
+}
+
+/// What is missing is NaN where it must be kept apart from 0, and 0 otherwise.
+double toNumber(const QVariant& value, bool isOptional)
+{
+    const double number = value.isNull() ? std::numeric_limits<double>::quiet_NaN() : toNumber(value);
+    return std::isnan(number) && !isOptional ? 0 : number;
 }
 
 /// 0 for what is no number, or one that 64 bits cannot hold. A fraction is cut toward 0.
@@ -80,10 +88,11 @@ QString toText(const QVariant& value)
 
 } // namespace
 
-EntityField::EntityField(const QMetaProperty& property)
+EntityField::EntityField(const QMetaProperty& property, bool isOptional)
     : m_property(property)
     , m_name(QString::fromLatin1(property.name()))
     , m_kind(kindOf(property.metaType()))
+    , m_isOptional(isOptional && m_kind == Kind::Number)
     , m_isNarrow(property.metaType().id() == QMetaType::Int)
     , m_index(property.relativePropertyIndex())
 {
@@ -105,7 +114,7 @@ void EntityField::setValue(QObject& record, const QVariant& value) const
     case Kind::Int:
         return writeWhole(record, toWhole(value));
     case Kind::Number:
-        return write(record, toNumber(value));
+        return write(record, toNumber(value, m_isOptional));
     case Kind::String:
         return write(record, toText(value));
     }

@@ -10,16 +10,19 @@ class EntityField {
 public:
     enum class Kind { Boolean, Int, Number, String };
 
-    explicit EntityField(const QMetaProperty& property);
+    /// An optional Number field holds NaN where its value is missing, and its column null.
+    explicit EntityField(const QMetaProperty& property, bool isOptional = false);
 
     const QString& name() const { return m_name; }
     Kind kind() const { return m_kind; }
+    bool isOptional() const { return m_isOptional; }
 
     /// The field's value; invalid for a null text.
     QVariant value(const QObject& record) const;
     /// Converts what a row or the back end holds to the field's type. Null gives 0, false or the null text.
-    /// What is no finite number gives a Number field NaN, which no save accepts, rather than a made-up 0; and
-    /// an Int field 0, as does a number beyond its 64 bits.
+    /// Where a number belongs, what is no finite number (NaN, an infinity, "n/d", a date) counts as missing,
+    /// as null does, so that one such member spoils no more than itself; an Int field also takes a number
+    /// beyond its 64 bits for missing. An optional field keeps missing apart from 0.
     void setValue(QObject& record, const QVariant& value) const;
 
     /// An Int field's value. Records hold their whole numbers in 64 bits; the few that count only rows or
@@ -48,6 +51,7 @@ private:
     QMetaProperty m_property;
     QString m_name;
     Kind m_kind;
+    bool m_isOptional;
     bool m_isNarrow;
     int m_index;
 };
