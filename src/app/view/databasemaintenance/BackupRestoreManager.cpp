@@ -58,7 +58,7 @@ void takeKnownKeys(Connection& backup)
          backup.execute("select rowid, date, time from Glucose where " + lacksKey + " and " + alone)) {
         const Rows known = SQLiteManager::executeSQLStatement(
             "select id from main.Glucose where date = ? and time = ?", {row["date"], row["time"]});
-        if (known.size() == 1 && known.first()["id"].toInt() > 0)
+        if (known.size() == 1 && known.first()["id"].toLongLong() > 0)
             backup.execute("update Glucose set id = ? where rowid = ?", {known.first()["id"], row["rowid"]});
     }
 }
