@@ -73,7 +73,7 @@ void fill(MobileEntity& record, const SQLiteField& field, const SQLite::Column& 
     const EntityField& property = field.property;
     const int stored = column.getType();
     if (stored == SQLITE_INTEGER && property.kind() == EntityField::Kind::Int)
-        property.write(record, column.getInt());
+        property.writeWhole(record, column.getInt64());
     else if (stored == SQLITE_FLOAT && property.kind() == EntityField::Kind::Number)
         property.write(record, column.getDouble());
     else if (stored == SQLITE_TEXT && field.isString())

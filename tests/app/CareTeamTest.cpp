@@ -491,7 +491,8 @@ private slots:
         fail("unansweredalert");
         if (failure == "row") {
             app.rows("create trigger refuse before insert on Alert begin select raise(abort, 'full'); end");
-            post(app, "prescriptionbasalinsulin", "dose", "('no number')");
+            // A member that is no number no longer keeps a row out, and a replaced table loses its triggers.
+            fail("prescriptionbasalinsulin");
         } else {
             fail("alert");
             fail("prescriptionbasalinsulin");
@@ -523,11 +524,47 @@ private slots:
         QCOMPARE(app.device->notifications().scheduled().keys(),
                  QStringList({WELCOME, RESPONSE + "11", RESPONSE + "12"}));
         QCOMPARE(app.value("select group_concat(description) from PrescriptionPill"), "Metformin");
-        QCOMPARE(app.value("select group_concat(insulinname || ' ' || dose) from PrescriptionBasalInsulin"),
-                 "Glargine 10.0,Detemir 0.0");
-        QCOMPARE(app.value("select group_concat(insulinname || ' ' || scale) from PrescriptionBolusInsulin"),
-                 "Lispro 0.0,Aspart 4.0");
+        QCOMPARE(app.value("select group_concat(insulinname || ' ' || ifnull(dose, 'missing')) "
+                           "from PrescriptionBasalInsulin"),
+                 "Glargine 10.0,Detemir missing");
+        QCOMPARE(app.value("select group_concat(insulinname || ' ' || ifnull(scale, 'missing')) "
+                           "from PrescriptionBolusInsulin"),
+                 "Lispro missing,Aspart 4.0");
         QCOMPARE(app.value("select lastalertdate || lastprescriptiondate from User"), "2020-01-012020-01-01");
+    }
+
+    void aMemberThatIsNoNumberIsMissingAndSpoilsNoOtherRow()
+    {
+        TestApplication app;
+        post(app, "prescriptionbasalinsulin", "insulinname, dose, insulintime",
+             "('Glargine', 'n/d', '22:00'), ('Detemir', 9e999, '07:00'), ('Degludec', 12, '08:00'), "
+             "('Isophane', 8, '09:00')");
+        post(app, "prescriptionbolusinsulin", "insulinname, scale, correctionfactor",
+             "('Lispro', 'abc', 40)");
+        app.gateway.execute("insert into food (name, unitid, carbohydrates) values ('Pear', 6, 'abc'), "
+                            "('Rice', 6, 28)");
+        app.gateway.once(QUERY, "prescriptionbasalinsulin")
+            .answerWithMember(3, "dose", QDateTime({2030, 3, 1}, {8, 0}));
+        const QVariant marker = app.gateway.value("select lastprescriptiondate from user");
+        app.logIn();
+
+        QCOMPARE(app.value("select group_concat(insulinname || ' ' || ifnull(dose, 'missing')) "
+                           "from PrescriptionBasalInsulin"),
+                 "Glargine missing,Detemir missing,Degludec 12.0,Isophane missing");
+        QCOMPARE(app.value("select ifnull(scale, 'missing') || ' ' || correctionfactor "
+                           "from PrescriptionBolusInsulin"),
+                 "missing 40.0");
+        QCOMPARE(app.value("select lastprescriptiondate from User"), marker);
+        QCOMPARE(app.value("select group_concat(name || ' ' || carbohydrates) from Food "
+                           "where name in ('Pear', 'Rice')"),
+                 "Pear 0.0,Rice 28.0");
+
+        app.open("prescription");
+        const QStringList basal = readList(app, "basalInsulin");
+        QCOMPARE(basal.size(), 4);
+        QVERIFY2(basal.filter("Dose (units): Not given\n").size() == 3, qPrintable(basal.join(" | ")));
+        QCOMPARE(basal.filter("Dose (units): 12.0\n").size(), 1);
+        QVERIFY(readList(app, "bolusInsulin").first().contains("Scale: Not given\n"));
     }
 
     void theUnansweredAlertsAreReadThoughTheFoodsCannotBe()

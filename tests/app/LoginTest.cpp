@@ -256,6 +256,18 @@ private slots:
         QVERIFY(app->takeMessage().endsWith(qtTrId("loginmanager.trylogin.twotryleft")));
     }
 
+    void aUserRecordWhoseNumbersAreNoNumbersSignsInWithThemMissing()
+    {
+        TestApplication app;
+        app.gateway.execute("update user set correctionfactor = 'n/d', choinsulinratio = 'abc', "
+                            "maxobjective = 9e999, minobjective = 4");
+        app.logIn();
+        QCOMPARE(
+            app.value("select correctionfactor || ' ' || choinsulinratio || ' ' || maxobjective || ' ' || "
+                      "minobjective from User"),
+            "0.0 0 0.0 4.0");
+    }
+
     void anAnswerWithoutARealUserIsARefusal_data()
     {
         QTest::addColumn<QVariant>("id");
@@ -439,8 +451,8 @@ private slots:
                                << "fault" << false;
         QTest::newRow("no list") << "2020-01-02"
                                  << "refusal" << false;
-        QTest::newRow("a row that cannot be stored") << "2020-01-02"
-                                                     << "row" << false;
+        QTest::newRow("a member that is no number") << "2020-01-02"
+                                                    << "row" << true;
         QTest::newRow("null") << "2020-01-02"
                               << "null" << false;
         QTest::newRow("rows that are no objects") << "2020-01-02"
@@ -466,7 +478,7 @@ private slots:
                                : failure == "infinite text" ? QVariant(qInf())
                                                             : QVariant(12.5);
         app.gateway.execute("insert into food (name, carbohydrates) values ('Éclair', ?)", {grams});
-        // First, so that a replacement that stopped at it or went past it would show.
+        // First, so that a replacement that stopped at it or left it out would show.
         if (failure == "row")
             app.gateway.execute("update food set carbohydrates = 'some' where name = 'Pear'");
         app.gateway.execute("update user set lastfooddate = ?", {date});
@@ -490,8 +502,11 @@ private slots:
         QCOMPARE(foodNames(), isReplaced ? "apple Éclair Pear" : "apple Pear");
         QCOMPARE(User::current()->lastfooddate(), isReplaced ? date : "2020-01-01");
         const bool isNulled = failure == "below 0" || failure.contains("finite");
-        QCOMPARE(app.value("select group_concat(carbohydrates) from Food"),
-                 isReplaced ? (isNulled ? "1.0,1.0,0.0" : "1.0,1.0,12.5") : "1.0,1.0");
+        QCOMPARE(app.value("select group_concat(carbohydrates) from Food"), !isReplaced ? "1.0,1.0"
+                                                                            : failure == "row"
+                                                                                ? "0.0,1.0,12.5"
+                                                                            : isNulled ? "1.0,1.0,0.0"
+                                                                                       : "1.0,1.0,12.5");
     }
 };
 

@@ -633,6 +633,39 @@ private slots:
         QVERIFY(uploadPending());
         QCOMPARE(app.remote(), "5 7 90 140");
     }
+
+    void anImportTakesWhatAMeterShowsInTheUnit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<int>("leftOut");
+        QTest::newRow("mg/dl") << 0 << "600, 600.5, 70000, '5,5', ' 6,7 ', '1,2,3'"
+                               << "5.5 6.7 600" << 3;
+        QTest::newRow("mmol/l") << 1 << "33.3, 33.4, 120, '5,5', ' 6,7 ', '1,2,3'"
+                                << "5.5 6.7 33.3" << 3;
+    }
+    void anImportTakesWhatAMeterShowsInTheUnit()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, values);
+        QFETCH(QString, taken);
+        QFETCH(int, leftOut);
+        Maintenance app;
+        User::current()->setUnit(unit);
+        app.editDocument(METER, "create table resultdata (test_date, test_time, measurement_value, notes)");
+        QString rows;
+        for (const QString& value : values.split(", "))
+            rows += ", (unixepoch('2024-05-04 07:00') * 1000, '07:00', " + value + ", null)";
+        app.editDocument(METER, "insert into resultdata values " + rows.mid(2));
+
+        QCOMPARE(app.run("usb"), "Readings imported: 3. "
+                                     + qtTrId("databasemaintenance.getmeter.result.leftout")
+                                           .replace("{0}", QString::number(leftOut)));
+        QCOMPARE(app.value("select group_concat(value, ' ') from (select printf('%g', value) as value "
+                           "from Glucose order by 0 + value)"),
+                 taken);
+    }
 };
 
 QTEST_MAIN(MaintenanceTest)

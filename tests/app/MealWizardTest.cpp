@@ -143,6 +143,14 @@ private slots:
         QCOMPARE(app.value("select id from Glucose"), app.gateway.value("select id from glucose"));
     }
 
+    void theGlucoseTakesAsManyDigitsAsInTheReadingEditor()
+    {
+        Patient app(true);
+        app.open("meal");
+        pickNumber(*app, "value", "12.35");
+        QCOMPARE(app->text("value"), "12.35");
+    }
+
     void aStepHoldsUntilItIsCompleteAndCancelSavesNothing()
     {
         Patient app;

@@ -174,40 +174,74 @@ private slots:
         QCOMPARE(bench.gateway.count("SaveEntity", "Glucose"), 0);
     }
 
+    void resultsAreStoredInThePatientsUnit_data()
+    {
+        QTest::addColumn<QString>("story");
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("converted") << "08:00=123 read 09:00=70 10:00=600 typed:09:00=3.9 read"
+                                   << "08:00=6.8 09:00=3.9 10:00=33.3"
+                                   << "08:00=6.8 10:00=33.3";
+        QTest::newRow("one minute, one read") << "07:00=70 read 11:58:05=120 11:58:40=121 read"
+                                              << "07:00=3.9 11:58=6.7 11:58=6.7"
+                                              << "07:00=3.9 11:58=6.7";
+        QTest::newRow("one minute, two reads") << "11:58:05=120 read 11:58:40=121 read"
+                                               << "11:58=6.7 11:58=6.7"
+                                               << "11:58=6.7 11:58=6.7";
+        QTest::newRow("one minute, typed") << "07:00=70 read typed:11:58=6.7 11:58:05=120 11:58:40=121 read"
+                                           << "07:00=3.9 11:58=6.7 11:58=6.7"
+                                           << "07:00=3.9";
+    }
+
     void resultsAreStoredInThePatientsUnit()
     {
+        QFETCH(QString, story);
         Bench bench;
         User::current()->setUnit(1);
-        bench.play("08:00=123 read 09:00=70 10:00=600 typed:09:00=3.9 read");
-        QCOMPARE(bench.diary(), "08:00=6.8 09:00=3.9 10:00=33.3");
-        QCOMPARE(bench.events.join(' '), "08:00=6.8 10:00=33.3");
+        bench.play(story);
+        QTEST(bench.diary(), "diary");
+        QTEST(bench.events.join(' '), "events");
     }
 
-    void aResultThatNoMeterGivesEndsTheRead_data()
+    void aResultThatNoMeterGivesIsLeftOut_data()
     {
         QTest::addColumn<QString>("results");
-        QTest::newRow("above the range") << "09:00=90 10:00=601";
-        QTest::newRow("far above it") << "09:00=90 10:00=70000";
-        QTest::newRow("0") << "09:00=90 10:00=0";
-        QTest::newRow("among new ones") << "09:00=0 10:00=100";
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("above the range") << "09:00=90 10:00=601"
+                                         << "08:00=80 09:00=90"
+                                         << "08:00=80";
+        QTest::newRow("far above it") << "09:00=90 10:00=70000"
+                                      << "08:00=80 09:00=90"
+                                      << "08:00=80";
+        QTest::newRow("0") << "09:00=90 10:00=0"
+                           << "08:00=80 09:00=90"
+                           << "08:00=80";
+        QTest::newRow("among new ones") << "09:00=0 10:00=100 11:00=110"
+                                        << "08:00=80 10:00=100 11:00=110"
+                                        << "08:00=80 11:00=110";
     }
 
-    void aResultThatNoMeterGivesEndsTheRead()
+    void aResultThatNoMeterGivesIsLeftOut()
     {
         QFETCH(QString, results);
         Bench bench;
         bench.play("08:00=80 read " + results);
         bench.driver->loadData();
         QTRY_VERIFY(!bench.driver->isReading());
-        QCOMPARE(bench->takeMessage(), qtTrId("bluetoothmanager.connectionfail"));
+        QCOMPARE(bench->takeMessage(), qtTrId("lifescanultramini.leftout").replace("{0}", "1"));
 
+        // The marker has moved past it: it is neither met nor told of again.
         bench.link.serviceSecond = 1ms;
         bench.driver->startService();
         bench.waitForPolls(6);
         bench.driver->stopService();
         QVERIFY(!bench->hasPopup());
-        QCOMPARE(bench.diary() + ' ' + bench.marker(), "08:00=80 08:00");
-        QCOMPARE(bench.events.join(' '), "08:00=80");
+        QTEST(bench.diary(), "diary");
+        QTEST(bench.events.join(' '), "events");
+        bench.play("12:00=120 read");
+        QCOMPARE(bench.events.last(), "12:00=120");
+        QVERIFY(!bench->hasPopup());
     }
 
     void aBrokenReadStoresNothingAndTheNextOneAll()

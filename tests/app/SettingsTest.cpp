@@ -149,6 +149,23 @@ private slots:
         QCOMPARE(app->text("to"), "o'neil@example.org");
     }
 
+    void aDecimalMarkInTheRatioIsRefusedInSight()
+    {
+        TestApplication app;
+        app.logIn();
+        openSetting(app, "config");
+        pickNumber(*app, "choinsulinratio", "10");
+        app->tap("choinsulinratio");
+        app->press(Qt::Key_Backspace);
+        app->press(Qt::Key_Backspace);
+        // As from a keyboard whose decimal mark is a comma. The field holds three characters.
+        app->type("12,5\n");
+        QCOMPARE(app->text("txtNumber"), "12.");
+        QCOMPARE(app->text("wholeNumbers"), qtTrId("numericpicker.wholenumbers"));
+        app->tap("cancel");
+        QCOMPARE(app->text("choinsulinratio"), "10");
+    }
+
     void objectivesAreCheckedAndFollowTheUnit()
     {
         TestApplication app;

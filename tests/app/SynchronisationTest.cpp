@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace app;
 using sqlite::SQLiteManager;
@@ -126,6 +127,24 @@ private slots:
         QCOMPARE(remote(app), "1 4 5 99");
     }
 
+    void aFullSynchronisationTakesRowsWhoseNumbersAreMissing()
+    {
+        TestApplication app;
+        app.gateway.execute("insert into glucose (userid, value, carbohydrates) "
+                            "values (7, 120, 'n/d'), (7, 9e999, 10), (7, 140, 0)");
+        app.gateway.execute("insert into insulinerate (userid, min, max, units) values (7, 0, 'abc', 2)");
+        app.logIn();
+        app.gateway.once("GetEntities", "Glucose").answerWithMember(2, "insulineunits", qQNaN());
+        SyncronizeCloudManager::instance()->execute();
+        QVERIFY(app.synchronise());
+
+        QVERIFY(!app->hasPopup());
+        QCOMPARE(app.value("select group_concat(value || '/' || carbohydrates || '/' || insulineunits, ' ') "
+                           "from (select * from Glucose order by value)"),
+                 "0.0/10.0/0.0 120.0/0.0/0.0 140.0/0.0/0.0");
+        QCOMPARE(app.value("select min || '-' || max || ':' || units from InsulineRate"), "0.0-0.0:2.0");
+    }
+
     void aFailedRunLosesAndDoublesNothing_data()
     {
         QTest::addColumn<QString>("failure");
@@ -154,11 +173,22 @@ private slots:
         else if (failure == "download is no list")
             app.gateway.once("GetEntities", "Glucose").refuse();
         else if (failure == "download cannot be stored")
-            app.gateway.execute("insert into glucose (id, userid, value) values (1, 7, 'high')");
+            app.gateway.once("GetEntities", "Glucose").holdBeforeStoring();
         else
             app.breakDatabase("update", "Glucose");
 
+        // The database takes no more writes once the download is under way.
+        QTimer readOnly;
+        QObject::connect(&readOnly, &QTimer::timeout, [&] {
+            if (app.gateway.heldCount() == 1) {
+                app.rows("pragma query_only = 1");
+                app.gateway.release();
+            }
+        });
+        readOnly.start(10);
         QVERIFY(!app.synchronise());
+        readOnly.stop();
+        app.rows("pragma query_only = 0");
         QVERIFY(!(failure.contains("cannot") ? app->takeError() : app->takeMessage()).isEmpty());
         QVERIFY(!app->hasPopup());
         QCOMPARE(app.value("select group_concat(value) from Glucose"), "1.0,2.0");
@@ -182,7 +212,18 @@ private slots:
         const auto changed = add(1);
         const auto changedLater = add(2);
         app.gateway.once("GetEntities", "Glucose").fault();
+        // The database takes no more writes once the download is under way.
+        QTimer readOnly;
+        QObject::connect(&readOnly, &QTimer::timeout, [&] {
+            if (app.gateway.heldCount() == 1) {
+                app.rows("pragma query_only = 1");
+                app.gateway.release();
+            }
+        });
+        readOnly.start(10);
         QVERIFY(!app.synchronise());
+        readOnly.stop();
+        app.rows("pragma query_only = 0");
         QCOMPARE(app->takeMessage(), qtTrId("syncronizecloudmanager.failed"));
         QCOMPARE(remote(app), "1 2");
         // Their keys are unknown yet, and they are looked for on the back end before they go again.

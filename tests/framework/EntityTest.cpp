@@ -74,7 +74,12 @@ private slots:
         };
         row("int as text", "unit", "1", 1);
         row("int as double", "id", 536870912.0, 536870912);
+        row("int beyond 32 bits", "id", 3000000001.0, Q_INT64_C(3000000001));
+        row("int at the lowest of 32 bits", "admin", -2147483648.0, Q_INT64_C(-2147483648));
+        row("int as text beyond 32 bits", "id", "4294967295", Q_INT64_C(4294967295));
+        row("int as text beyond a double's digits", "id", "9007199254740993", Q_INT64_C(9007199254740993));
         row("int out of range", "id", 1e300, 0);
+        row("int beyond 64 bits", "id", 1e19, 0);
         row("int as SQL", "id", "1; drop table User", 0);
         row("number as text", "correctionfactor", "12.5", 12.5);
         row("number as null", "correctionfactor", {}, 0.0);

@@ -246,13 +246,28 @@ private slots:
         QCOMPARE(field->text(), "0.25");
     }
 
-    void aWholeNumberHasNoDotAndFitsItsType()
+    void aWholeNumberRefusesADecimalMarkInSightAndFitsItsType()
     {
         TestWindow window;
         auto* field = show<IntegerInput>(window, "IntegerInput", "number: 12; maxChars: 20");
         window.tap(field);
         QCOMPARE(enabledKeys(window), QStringList({"btn0", "btn7", "remove", "ok"}));
-        window.type("-.9999999999\n");
+        QVERIFY(!window.find("wholeNumbers"));
+
+        // As from a keyboard whose decimal mark is a comma: the mark stays in sight, and 12,5 is not 125.
+        window.type(",5\n");
+        QCOMPARE(window.text("txtNumber"), "12.5");
+        QVERIFY(window.find("wholeNumbers"));
+        QCOMPARE(window.text("wholeNumbers"), qtTrId("numericpicker.wholenumbers"));
+        QCOMPARE(enabledKeys(window), QStringList({"btn0", "btn7", "remove"}));
+        window.type(".");
+        QCOMPARE(window.text("txtNumber"), "12.5");
+        QCOMPARE(field->number(), 12);
+
+        window.press(Qt::Key_Backspace);
+        window.press(Qt::Key_Backspace);
+        QVERIFY(!window.find("wholeNumbers"));
+        window.type("-9999999999\n");
         QCOMPARE(field->number(), 129'999'999);
     }
 

@@ -144,13 +144,13 @@ private slots:
         QTest::newRow("beyond 29 bits") << "300000003"
                                         << "5.5:300000003:1";
         QTest::newRow("a fraction") << "12.5"
-                                    << "5.5:0:1";
+                                    << "pending";
         QTest::newRow("below 0") << "-4"
-                                 << "5.5:0:1";
+                                 << "pending";
         QTest::newRow("beyond an int") << "4000000000"
-                                       << "5.5:0:1";
+                                       << "5.5:4000000000:1";
         QTest::newRow("digits among others") << "id 12"
-                                             << "5.5:0:1";
+                                             << "pending";
     }
 
     void aTextAnswerIsAKeyOnlyWhenItHoldsAWholeNumberAbove0()
@@ -160,7 +160,60 @@ private slots:
         gateway().once("SaveEntity").answer(answer);
         add(5.5);
         QTRY_COMPARE(m_finished, 1);
-        QCOMPARE(local(), stored);
+        if (stored == "pending")
+            QVERIFY(SQLiteManager::existRecord(Glucose::staticType(), "id < 0 and mobileentitystate = 2"));
+        else
+            QCOMPARE(local(), stored);
+    }
+
+    void aKeyBeyond32BitsIsKeptForTheNextChange_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::newRow("number") << QVariant(3000000001.0);
+        QTest::newRow("text") << QVariant("3000000001");
+    }
+    void aKeyBeyond32BitsIsKeptForTheNextChange()
+    {
+        QFETCH(QVariant, answer);
+        gateway().once("SaveEntity").answer(answer);
+        const auto reading = add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        QCOMPARE(local(), "5.5:3000000001:1");
+        QCOMPARE(reading->id(), Q_INT64_C(3000000001));
+
+        reading->setValue(6.5);
+        save(reading);
+        QTRY_COMPARE(m_finished, 2);
+        const QVariantMap sent = amf::membersOf(gateway().calls().last().arguments.at(1));
+        QCOMPARE(sent["id"].toLongLong(), Q_INT64_C(3000000001));
+        QCOMPARE(sent[framework::Entity::ENTITY_STATE], framework::Entity::MODIFIED);
+    }
+
+    void anAnswerThatIsNoKeyToANewRecordKeepsItsProvisionalKey_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::newRow("null") << QVariant();
+        QTest::newRow("below 0") << QVariant(-3);
+        QTest::newRow("below 0, as a text") << QVariant("-3");
+        QTest::newRow("a number that cannot be held") << QVariant(1e300);
+        QTest::newRow("a fraction") << QVariant(12.5);
+        QTest::newRow("true") << QVariant(true);
+    }
+    void anAnswerThatIsNoKeyToANewRecordKeepsItsProvisionalKey()
+    {
+        QFETCH(QVariant, answer);
+        gateway().once("SaveEntity").answerAfterStoring(answer);
+        const auto reading = add(5.5);
+        QTRY_COMPARE(m_finished, 1);
+        QVERIFY(SQLiteManager::existRecord(Glucose::staticType(), "id < 0 and mobileentitystate = 2"));
+        QCOMPARE(remote(), "5.5:101");
+
+        // As after a lost answer, the record is looked for before it goes again, and is not doubled.
+        reading->setValue(6.5);
+        save(reading);
+        QTRY_COMPARE(m_finished, 2);
+        QTRY_COMPARE(local(), "6.5:101:1");
+        QCOMPARE(remote(), "6.5:101");
     }
 
     void nothingIsSentForADeletionOrWithoutAUserName()
@@ -441,9 +494,11 @@ private slots:
 
     void aRowAcceptedWithoutAKeyFindsItWhenItIsChanged()
     {
-        gateway().once("SaveEntity").answer("stored");
-        const auto reading = add(5.5);
-        QTRY_COMPARE(local(), "5.5:0:1");
+        // As an earlier version left a row whose back end answered with no key.
+        const auto reading = add(5.5, false);
+        SQLiteManager::executeSQLStatement("update Glucose set mobileentitystate = 1");
+        reading->markAsUnchanged();
+        QCOMPARE(local(), "5.5:0:1");
         // As a back end keeps it: the time with seconds, the missing note empty.
         gateway().execute("insert into glucose (userid, date, time, value, notes) values (7, ?, ?, 9, ''), "
                           "(7, ?, ?, 5.5, '')",

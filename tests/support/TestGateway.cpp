@@ -93,6 +93,11 @@ void TestGateway::Rule::answerNumberAsText()
     answerChanged(numberAsText);
 }
 
+void TestGateway::Rule::answerAfterStoring(const QVariant& value)
+{
+    answerChanged([value](const QVariant&) { return value; });
+}
+
 void TestGateway::Rule::answerWithRowsBefore(const QVariantList& values)
 {
     answerChanged(std::bind(&withRowsBefore, std::placeholders::_1, values));

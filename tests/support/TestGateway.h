@@ -60,6 +60,8 @@ public:
         void answerNull() { answer(QVariant()); }
         /// Runs the call and answers a number as the text of its digits, as a back end on PDO does.
         void answerNumberAsText();
+        /// Runs the call and answers the value in place of its own answer.
+        void answerAfterStoring(const QVariant& value);
         /// Runs the call and answers its rows with these values, which are no objects, in front of them.
         void answerWithRowsBefore(const QVariantList& values);
         /// Runs the call and answers its rows with the member of the row at that place set to the value.

@@ -9,7 +9,7 @@ class Alert : public sqlite::MobileEntity {
     Q_OBJECT
     ENTITY_TYPE(Alert)
     /// The back end's id of the alert.
-    ENTITY_FIELD(int, id, Id)
+    ENTITY_FIELD(qint64, id, Id)
     /// Empty for an alert that only informs.
     ENTITY_FIELD(QString, question, Question)
 };

@@ -8,7 +8,7 @@ namespace app {
 class AlertReply : public framework::Entity {
     Q_OBJECT
     ENTITY_TYPE(AlertReply)
-    ENTITY_FIELD(int, alertid, Alertid)
+    ENTITY_FIELD(qint64, alertid, Alertid)
     /// True is yes.
     ENTITY_FIELD(bool, response, Response)
 };

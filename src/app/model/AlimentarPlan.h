@@ -8,7 +8,7 @@ namespace app {
 class AlimentarPlan : public sqlite::MobileEntity {
     Q_OBJECT
     ENTITY_TYPE(AlimentarPlan)
-    ENTITY_FIELD(int, id, Id)
+    ENTITY_FIELD(qint64, id, Id)
     ENTITY_FIELD(QString, breakfast, Breakfast)
     ENTITY_FIELD(QString, morningsnack, Morningsnack)
     ENTITY_FIELD(QString, lunch, Lunch)

@@ -13,7 +13,7 @@ class Food : public sqlite::MobileEntity {
     ENTITY_TYPE(Food)
     ENTITY_FIELD(QString, name, Name)
     /// A Unit's id; 0 is none.
-    ENTITY_FIELD(int, unitid, Unitid)
+    ENTITY_FIELD(qint64, unitid, Unitid)
     /// Grams in one unit.
     ENTITY_FIELD(double, carbohydrates, Carbohydrates)
     /// How many units the patient has picked on a calculator.

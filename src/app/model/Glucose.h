@@ -14,15 +14,15 @@ class Glucose : public OwnedEntity {
     Q_OBJECT
     ENTITY_TYPE(Glucose)
     /// Kept for the back end; the application never sets it.
-    ENTITY_FIELD(int, timeofdayid, Timeofdayid)
+    ENTITY_FIELD(qint64, timeofdayid, Timeofdayid)
     /// "YYYY-MM-DD".
     ENTITY_FIELD(QString, date, Date)
     /// "HH:NN".
     ENTITY_FIELD(QString, time, Time)
     /// A Meal's id; 0 is none.
-    ENTITY_FIELD(int, mealid, Mealid)
+    ENTITY_FIELD(qint64, mealid, Mealid)
     /// 1 after the meal, 0 before it.
-    ENTITY_FIELD(int, postprandial, Postprandial)
+    ENTITY_FIELD(qint64, postprandial, Postprandial)
     /// In the unit that the patient used when it was taken.
     ENTITY_FIELD(double, value, Value)
     /// In grams.

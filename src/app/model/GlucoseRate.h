@@ -9,7 +9,7 @@ class GlucoseRate : public Band {
     Q_OBJECT
     ENTITY_TYPE(GlucoseRate)
     /// 24-bit RGB.
-    ENTITY_FIELD(int, color, Color)
+    ENTITY_FIELD(qint64, color, Color)
 
     GlucoseRate() = default;
     explicit GlucoseRate(framework::Blank blank)

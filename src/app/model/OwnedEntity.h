@@ -8,8 +8,8 @@ namespace app {
 class OwnedEntity : public sqlite::MobileEntity {
     Q_OBJECT
     /// The back end's key; not above 0 until it is known (see sqlite::RemoteKeys).
-    ENTITY_FIELD(int, id, Id)
-    ENTITY_FIELD(int, userid, Userid)
+    ENTITY_FIELD(qint64, id, Id)
+    ENTITY_FIELD(qint64, userid, Userid)
 
 protected:
     /// Belongs to the current user.

@@ -11,6 +11,7 @@ class PrescriptionBasalInsulin : public Prescription {
     ENTITY_FIELD(QString, insulinname, Insulinname)
     ENTITY_FIELD(double, dose, Dose)
     ENTITY_FIELD(QString, insulintime, Insulintime)
+    Q_CLASSINFO("Optional", "dose")
 };
 
 } // namespace app

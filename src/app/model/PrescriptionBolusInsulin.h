@@ -15,6 +15,10 @@ class PrescriptionBolusInsulin : public Prescription {
     ENTITY_FIELD(double, correctionfactor, Correctionfactor)
     /// Grams of carbohydrate for one unit of insulin.
     ENTITY_FIELD(double, carbohydratesxinsulin, Carbohydratesxinsulin)
+    Q_CLASSINFO("Optional", "scale")
+    Q_CLASSINFO("Optional", "insulinactiontime")
+    Q_CLASSINFO("Optional", "correctionfactor")
+    Q_CLASSINFO("Optional", "carbohydratesxinsulin")
 };
 
 } // namespace app

@@ -14,7 +14,7 @@ class PrescriptionPill : public Prescription {
     ENTITY_FIELD(QString, presentation, Presentation)
     ENTITY_FIELD(QString, activeprinciple, Activeprinciple)
     /// The amount of one intake.
-    ENTITY_FIELD(int, quantity, Quantity)
+    ENTITY_FIELD(qint64, quantity, Quantity)
     ENTITY_FIELD(QString, unitname, Unitname)
     ENTITY_FIELD(QString, medicinetime, Medicinetime)
 };

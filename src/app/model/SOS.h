@@ -8,7 +8,7 @@ namespace app {
 class SOS : public framework::Entity {
     Q_OBJECT
     ENTITY_TYPE(SOS)
-    ENTITY_FIELD(int, userid, Userid)
+    ENTITY_FIELD(qint64, userid, Userid)
     ENTITY_FIELD(double, latitude, Latitude)
     ENTITY_FIELD(double, longitude, Longitude)
 

@@ -8,7 +8,7 @@ namespace app {
 class UnansweredAlert : public sqlite::MobileEntity {
     Q_OBJECT
     ENTITY_TYPE(UnansweredAlert)
-    ENTITY_FIELD(int, alertid, Alertid)
+    ENTITY_FIELD(qint64, alertid, Alertid)
     /// The answer chosen on screen; true is yes.
     ENTITY_TRANSIENT(bool, confirmed, Confirmed)
 };

@@ -10,31 +10,31 @@ class User : public sqlite::MobileEntity, public framework::IUser {
     Q_OBJECT
     ENTITY_TYPE(User)
     /// The back end's id; 0 until the first login on the device.
-    ENTITY_FIELD(int, id, Id)
-    ENTITY_FIELD(int, admin, Admin)
+    ENTITY_FIELD(qint64, id, Id)
+    ENTITY_FIELD(qint64, admin, Admin)
     ENTITY_FIELD(QString, username, Username)
     /// Null when the stored one cannot be opened on this device.
     ENTITY_FIELD(QString, password, Password)
     ENTITY_FIELD(QString, name, Name)
     ENTITY_FIELD(QString, email, Email)
     /// 0 is mg/dl, anything else mmol/l.
-    ENTITY_FIELD(int, unit, Unit)
-    ENTITY_FIELD(int, usetimeofday, Usetimeofday, 1)
+    ENTITY_FIELD(qint64, unit, Unit)
+    ENTITY_FIELD(qint64, usetimeofday, Usetimeofday, 1)
     /// 0 is the 12-hour clock, anything else the 24-hour one.
-    ENTITY_FIELD(int, timeset, Timeset, 1)
+    ENTITY_FIELD(qint64, timeset, Timeset, 1)
     ENTITY_FIELD(QString, doctoremail, Doctoremail)
     /// Not set while both are 0.
     ENTITY_FIELD(double, minobjective, Minobjective)
     ENTITY_FIELD(double, maxobjective, Maxobjective)
     ENTITY_FIELD(double, correctionfactor, Correctionfactor)
     /// Grams of carbohydrate for one unit of insulin; 0 is not set.
-    ENTITY_FIELD(int, choinsulinratio, Choinsulinratio)
-    ENTITY_FIELD(int, bluetoothmode, Bluetoothmode)
+    ENTITY_FIELD(qint64, choinsulinratio, Choinsulinratio)
+    ENTITY_FIELD(qint64, bluetoothmode, Bluetoothmode)
     /// The name of the chosen meter.
     ENTITY_FIELD(QString, glucosemeter, Glucosemeter)
-    ENTITY_FIELD(int, dateformat, Dateformat)
-    ENTITY_FIELD(int, dateseparator, Dateseparator)
-    ENTITY_FIELD(int, usekeyboard, Usekeyboard)
+    ENTITY_FIELD(qint64, dateformat, Dateformat)
+    ENTITY_FIELD(qint64, dateseparator, Dateseparator)
+    ENTITY_FIELD(qint64, usekeyboard, Usekeyboard)
     /// The date markers: the back end's date of what was last downloaded.
     ENTITY_FIELD(QString, lastprescriptiondate, Lastprescriptiondate)
     ENTITY_FIELD(QString, lastalertdate, Lastalertdate)
@@ -66,7 +66,7 @@ public:
     /// The session user; never null once the database is open. Ask each time: every load replaces it.
     static std::shared_ptr<User> current();
 
-    int getID() const override { return id(); }
+    qint64 getID() const override { return id(); }
     QString getUserName() const override { return username(); }
     QString getPassword() const override { return password(); }
 

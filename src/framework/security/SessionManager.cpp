@@ -34,7 +34,7 @@ void SessionManager::setUser(std::shared_ptr<IUser> user)
     emit session->userChanged();
 }
 
-int SessionManager::userId()
+qint64 SessionManager::userId()
 {
     const auto current = user();
     return current ? current->getID() : 0;

@@ -23,7 +23,7 @@ public:
     static std::shared_ptr<IUser> user();
     static void setUser(std::shared_ptr<IUser> user);
     /// 0 without a user.
-    static int userId();
+    static qint64 userId();
 
     /// The scrambled user name and password, by which the back end knows the caller. Null without a user.
     static QString getSessionKey();

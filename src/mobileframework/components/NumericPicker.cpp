@@ -22,7 +22,7 @@ void NumericPicker::setInitialNumber(double number)
 
 bool NumericPicker::canSetNumber() const
 {
-    return !qIsNaN(Strings::toNumber(m_display));
+    return !refusesDot() && !qIsNaN(Strings::toNumber(m_display));
 }
 
 void NumericPicker::addNumber(int digit)
@@ -33,7 +33,7 @@ void NumericPicker::addNumber(int digit)
 
 void NumericPicker::addDot()
 {
-    if (canAddDot())
+    if (canAddDot() || (!m_useDot && leadsToNumber(m_display + u'.')))
         setDisplay(m_display + u'.');
 }
 

@@ -8,6 +8,9 @@ namespace mobileframework {
 /// The key pad, which also takes a hardware keyboard. It serves one entry, and tells the outcome once it has
 /// left the screen; taken off in any way but by OK or Cancel, it tells nothing. Its keys are named "btn0" to
 /// "btn9", "dot", "remove", "sign", "ok" and "cancel", and only those that lead to a number are enabled.
+///
+/// A decimal mark typed for a whole number is shown, not dropped, and OK waits until it is erased: dropped,
+/// it would make 12,5 into 125.
 class NumericPicker : public mobileframework::Dialog {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +31,8 @@ class NumericPicker : public mobileframework::Dialog {
     Q_PROPERTY(bool canAddDot READ canAddDot NOTIFY changed)
     Q_PROPERTY(bool canChangeSignal READ canChangeSignal NOTIFY changed)
     Q_PROPERTY(bool canSetNumber READ canSetNumber NOTIFY changed)
+    /// The display holds a decimal mark, which the number may not have.
+    Q_PROPERTY(bool refusesDot READ refusesDot NOTIFY changed)
 public:
     static constexpr int DEFAULT_MAX_CHARS = 9;
 
@@ -50,8 +55,9 @@ public:
         return m_useNegative && (haveNegative() || leadsToNumber(u'-' + m_display));
     }
     bool canSetNumber() const;
+    bool refusesDot() const { return !m_useDot && haveDot(); }
 
-    /// The keys. One that is not enabled does nothing.
+    /// The keys. One that is not enabled does nothing, but for a decimal mark typed for a whole number.
     Q_INVOKABLE void addNumber(int digit);
     Q_INVOKABLE void addDot();
     Q_INVOKABLE void removeChar();

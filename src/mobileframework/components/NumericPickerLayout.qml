@@ -62,6 +62,15 @@ NumericPicker {
                     verticalAlignment: Text.AlignVCenter
                 }
             }
+            Label {
+                objectName: "wholeNumbers"
+                visible: pad.refusesDot
+                text: qsTrId("numericpicker.wholenumbers")
+                color: Theme.warning
+                font.pixelSize: Theme.fontSecondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
         }
 
         GridLayout {

@@ -7,6 +7,8 @@
 
 #include <QStringBuilder>
 
+#include <cmath>
+
 namespace sqlite {
 namespace {
 
@@ -20,10 +22,14 @@ QString literalOf(const MobileEntity& entity, const SQLiteField& field)
     case Boolean:
         return QString::number(property.read<bool>(entity));
     case Int:
-        return QString::number(property.read<int>(entity));
-    case Number:
-        // What is not a finite number comes out as a bare word, which the database rejects.
-        return framework::Numbers::toDecimalText(property.read<double>(entity));
+        return QString::number(property.readWhole(entity));
+    case Number: {
+        const auto number = property.read<double>(entity);
+        // What is not a finite number comes out as a bare word, which the database rejects, unless it is a
+        // missing value that may be.
+        return property.isOptional() && std::isnan(number) ? QStringLiteral("null")
+                                                           : framework::Numbers::toDecimalText(number);
+    }
     case String:
         break;
     }

@@ -39,13 +39,13 @@ QString looseText(const Entity& entity, const EntityField& field)
 }
 
 /// The key by which a row without a real one is found on the back end; 0 for a row that was never there.
-int searchKeyOf(const MobileEntity& row)
+qint64 searchKeyOf(const MobileEntity& row)
 {
-    const int key = RemoteKeys::keyOf(row);
+    const qint64 key = RemoteKeys::keyOf(row);
     return key == 0 && row.mobileentitystate() == Entity::UNCHANGED ? RemoteKeys::provisionalKeyOf(row) : key;
 }
 
-bool isKeyOfAnotherRow(const MobileEntity& row, int key)
+bool isKeyOfAnotherRow(const MobileEntity& row, qint64 key)
 {
     return SQLiteManager::existRecord(row.type(),
                                       QString("id = %1 and rowid <> %2").arg(key).arg(row.rowid()));
@@ -58,14 +58,14 @@ bool RemoteKeys::isUploaded(const EntityType& type)
     return type.field(KEY) && type.field(OWNER);
 }
 
-int RemoteKeys::keyOf(const Entity& entity)
+qint64 RemoteKeys::keyOf(const Entity& entity)
 {
-    return entity.type().field(KEY)->read<int>(entity);
+    return entity.type().field(KEY)->readWhole(entity);
 }
 
-void RemoteKeys::setKey(Entity& entity, int key)
+void RemoteKeys::setKey(Entity& entity, qint64 key)
 {
-    entity.type().field(KEY)->write(entity, key);
+    entity.type().field(KEY)->writeWhole(entity, key);
 }
 
 int RemoteKeys::provisionalKeyOf(const Entity& entity)
@@ -104,12 +104,12 @@ void RemoteKeys::takeStoredKey(MobileEntity& entity)
 void RemoteKeys::prepareForSending(MobileEntity& copy)
 {
     const EntityField& owner = *copy.type().field(OWNER);
-    if (owner.read<int>(copy) == 0)
-        owner.write(copy, SessionManager::userId());
+    if (owner.readWhole(copy) == 0)
+        owner.writeWhole(copy, SessionManager::userId());
     copy.setEntityState(keyOf(copy) == 0 ? Entity::ADDED : Entity::MODIFIED);
 }
 
-MobileEntityPtr RemoteKeys::noteAcceptance(const MobileEntity& sent, int answeredKey)
+MobileEntityPtr RemoteKeys::noteAcceptance(const MobileEntity& sent, qint64 answeredKey)
 {
     return accept(sent, answeredKey, false);
 }
@@ -119,7 +119,7 @@ void RemoteKeys::noteBatchAcceptance(const MobileEntity& sent)
     accept(sent, 0, true);
 }
 
-MobileEntityPtr RemoteKeys::accept(const MobileEntity& sent, int answeredKey, bool keepsProvisionalKey)
+MobileEntityPtr RemoteKeys::accept(const MobileEntity& sent, qint64 answeredKey, bool keepsProvisionalKey)
 {
     MobileEntityPtr row = storedRow(sent.type(), sent.rowid());
     if (!row)
@@ -129,8 +129,8 @@ MobileEntityPtr RemoteKeys::accept(const MobileEntity& sent, int answeredKey, bo
     // be found again as after a lost answer.
     const bool isKeyTaken = answeredKey > 0 && keyOf(*row) <= 0 && isKeyOfAnotherRow(*row, answeredKey);
     if (isKeyTaken) {
-        qWarning("The back end answered the key %d for a row of %s that another row holds", answeredKey,
-                 qPrintable(row->type().name()));
+        qWarning("The back end answered the key %lld for a row of %s that another row holds",
+                 static_cast<long long>(answeredKey), qPrintable(row->type().name()));
     }
     const bool isAcceptedAsSent = haveSameValues(*row, sent) && !isKeyTaken;
     if (keyOf(*row) <= 0)
@@ -145,7 +145,7 @@ MobileEntityPtr RemoteKeys::accept(const MobileEntity& sent, int answeredKey, bo
     return row;
 }
 
-void RemoteKeys::storeKey(const MobileEntity& row, int key)
+void RemoteKeys::storeKey(const MobileEntity& row, qint64 key)
 {
     SQLiteManager::executeSQLStatement("update " + row.type().name() + " set id = ? where rowid = ?",
                                        {key, row.rowid()});
@@ -180,7 +180,7 @@ Entities RemoteKeys::ownRecords(const EntityType& type, const Entities& records)
     const EntityField* owner = type.field(u"userid");
     Entities own;
     for (const EntityPtr& record : records) {
-        const int user = owner ? owner->value(*record).toInt() : 0;
+        const qint64 user = owner ? owner->value(*record).toLongLong() : 0;
         if (user == 0 || user == SessionManager::userId())
             own.append(record);
     }
@@ -196,20 +196,20 @@ void RemoteKeys::adopt(const EntityType& type, const EntityList& remote, const Q
     if (!rows->haveEntities())
         return;
 
-    QSet<int> takenKeys;
+    QSet<qint64> takenKeys;
     for (const Row& row :
          SQLiteManager::executeSQLStatement("select id from main." + type.name() + " where id > 0"))
-        takenKeys.insert(row["id"].toInt());
-    QMultiHash<int, int> freeKeys;
+        takenKeys.insert(row["id"].toLongLong());
+    QMultiHash<qint64, qint64> freeKeys;
     for (const EntityPtr& record : remote.visible()) {
-        if (const int key = keyOf(*record); key > 0 && !takenKeys.contains(key))
+        if (const qint64 key = keyOf(*record); key > 0 && !takenKeys.contains(key))
             freeKeys.insert(provisionalKeyOf(*record), key);
     }
 
     for (const MobileEntityPtr& row : rows->as<MobileEntity>()) {
         if (leftAlone.contains(row->rowid()))
             continue;
-        const int key = freeKeys.take(searchKeyOf(*row));
+        const qint64 key = freeKeys.take(searchKeyOf(*row));
         if (key != 0 || (!row->isSincronized() && judged.contains(row->rowid())))
             storeKey(*row, key);
     }

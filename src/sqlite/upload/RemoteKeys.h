@@ -23,8 +23,8 @@ public:
     /// Whether records of the class are uploaded: it has an `id` and a `userid`.
     static bool isUploaded(const framework::EntityType& type);
 
-    static int keyOf(const framework::Entity& entity);
-    static void setKey(framework::Entity& entity, int key);
+    static qint64 keyOf(const framework::Entity& entity);
+    static void setKey(framework::Entity& entity, qint64 key);
     static int provisionalKeyOf(const framework::Entity& entity);
     /// Whether two records of one class differ in nothing but key, owner and state.
     static bool haveSameValues(const framework::Entity& a, const framework::Entity& b);
@@ -39,12 +39,12 @@ public:
     /// was changed meanwhile stays pending; one that is gone is left alone. A key that another row of the
     /// table holds is never taken: the row stays pending under its provisional key, as after a lost answer,
     /// and the case is logged. Gives the row as it is then.
-    static MobileEntityPtr noteAcceptance(const MobileEntity& sent, int answeredKey = 0);
+    static MobileEntityPtr noteAcceptance(const MobileEntity& sent, qint64 answeredKey = 0);
     /// The same for a copy that a batch took, whose answer gives no keys: the row keeps the copy's
     /// provisional key, so that it is looked for there before it is sent again should the download that gives
     /// the keys fail.
     static void noteBatchAcceptance(const MobileEntity& sent);
-    static void storeKey(const MobileEntity& row, int key);
+    static void storeKey(const MobileEntity& row, qint64 key);
     /// Gives the row of a copy that is sent as new the copy's provisional key until the back end answers:
     /// should no answer ever come (it is lost, the run ends), the record is looked for there before it is
     /// sent again.
@@ -69,7 +69,7 @@ public:
     static void assumeSent(Connection& copy, const framework::EntityType& type);
 
 private:
-    static MobileEntityPtr accept(const MobileEntity& sent, int answeredKey, bool keepsProvisionalKey);
+    static MobileEntityPtr accept(const MobileEntity& sent, qint64 answeredKey, bool keepsProvisionalKey);
 };
 
 } // namespace sqlite

@@ -13,21 +13,25 @@ using namespace framework;
 namespace sqlite {
 namespace {
 
-/// 0 for an answer that is no integer. A back end on PDO answers the new id as a text of digits.
-int keyIn(const QVariant& answer)
+/// The key in an answer, if it holds one: a whole number above 0 that 64 bits hold. A back end on PDO answers
+/// the new id as a text of digits.
+std::optional<qint64> keyIn(const QVariant& answer)
 {
+    qint64 key = 0;
     if (answer.typeId() == QMetaType::QString) {
         static const QRegularExpression digits("^[0-9]+$");
-        bool isInt = false;
-        const int key = digits.match(answer.toString()).hasMatch() ? answer.toString().toInt(&isInt) : 0;
-        return isInt ? key : 0;
+        bool isWhole = false;
+        key = digits.match(answer.toString()).hasMatch() ? answer.toString().toLongLong(&isWhole) : 0;
+        key = isWhole ? key : 0;
+    } else if (answer.typeId() == QMetaType::Int || answer.typeId() == QMetaType::LongLong) {
+        key = answer.toLongLong();
+    } else if (answer.typeId() == QMetaType::Double) {
+        // 2^63, which a double holds exactly; the largest qint64 it does not.
+        constexpr double BEYOND = 9223372036854775808.0;
+        const double number = answer.toDouble();
+        key = number == std::trunc(number) && std::abs(number) < BEYOND ? static_cast<qint64>(number) : 0;
     }
-    if (answer.typeId() != QMetaType::Int && answer.typeId() != QMetaType::Double)
-        return 0;
-    const double number = answer.toDouble();
-    const bool isInteger =
-        number == std::trunc(number) && std::abs(number) <= std::numeric_limits<int>::max();
-    return isInteger ? static_cast<int>(number) : 0;
+    return key > 0 ? std::optional(key) : std::nullopt;
 }
 
 } // namespace
@@ -110,8 +114,12 @@ void Upload::onSaveEntityResult(const ResultEvent& event)
 {
     m_isSending = false;
     bool isNoted = false;
-    if (!isRefusal(event.result)) {
-        m_unnotedKey = keyIn(event.result);
+    const std::optional<qint64> key = keyIn(event.result);
+    if (!key && RemoteKeys::keyOf(*m_entityToSync) == 0 && !isRefusal(event.result)) {
+        // A record that went as new is known to the back end only by its key. Without one the answer tells
+        // nothing, and the row keeps its provisional key, as after an answer that was lost.
+    } else if (!isRefusal(event.result)) {
+        m_unnotedKey = key.value_or(0);
         isNoted = errorOf([this] { noteAcceptance(); }).isNull();
     } else {
         errorOf([this] { RemoteKeys::noteNotStored(*m_entityToSync); });

@@ -68,7 +68,7 @@ private:
     std::vector<Waiting> m_waiting;
     bool m_joinedSinceSent = false;
     MobileEntityPtr m_entityToSync;
-    std::optional<int> m_unnotedKey;
+    std::optional<qint64> m_unnotedKey;
     bool m_isSending = false;
 };
 

@@ -69,6 +69,11 @@ const Scene pickers("pickers", [](const Stage& stage) {
         stage.shoot(*window, field);
         window->tap("cancel");
     }
+    // A decimal mark typed for a whole number.
+    window->tap("whole");
+    window->type(",5");
+    stage.shoot(*window, "whole-mark");
+    window->tap("cancel");
 });
 
 void showChart(const Stage& stage, const char* qml, int tappedIndex)

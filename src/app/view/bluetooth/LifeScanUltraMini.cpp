@@ -6,12 +6,14 @@
 #include "app/view/bluetooth/BluetoothManager.h"
 #include "app/view/bluetooth/MeterFrames.h"
 #include "bluetooth/Bluetooth.h"
+#include "mobileframework/view/Message.h"
 #include "platform/Device.h"
 #include "sqlite/SQLiteManager.h"
 
 #include <cmath>
 
 using bluetooth::MessageFormat;
+using mobileframework::Message;
 using sqlite::SQLiteManager;
 
 namespace app {
@@ -20,40 +22,81 @@ namespace {
 using Adapter = bluetooth::Bluetooth;
 using Reading = std::shared_ptr<Glucose>;
 
+double valueOf(quint32 result)
+{
+    const double mgdl = result;
+    return User::current()->useMGDLUnit() ? mgdl : std::round(mgdl / Glucose::MGDL_IN_A_MMOLL * 10) / 10;
+}
+
 Reading toReading(const MeterRecord& record)
 {
     auto reading = std::make_shared<Glucose>();
     reading->setDateAS(record.date());
     reading->setTimeAS(record.time());
-    const double result = record.result;
-    reading->setValue(
-        User::current()->useMGDLUnit() ? result : std::round(result / Glucose::MGDL_IN_A_MMOLL * 10) / 10);
+    reading->setValue(valueOf(record.result));
     reading->markAsAdded();
     return reading;
 }
 
-/// Stores the results that the diary lacks, and gives the newest result's reading if it is one of them: an
-/// older one must not pass for the patient's present glucose. Throws SQLError.
-Reading store(QList<MeterRecord> records)
+/// What the meter gave: two results of one minute and value are one, whatever their seconds.
+using Result = std::pair<QString, quint32>;
+
+/// How many rows of the diary have the minute and value of this reading, but are none of the results that
+/// earlier reads took: those were typed, and stand for a result of the meter. Throws SQLError.
+int typedLike(const Reading& reading, const QList<MeterRecord>& taken)
 {
+    const framework::Rows rows =
+        SQLiteManager::executeSQLStatement("select count(*) as count from Glucose "
+                                           "where date = ? and time = ? and value = ?",
+                                           {reading->date(), reading->time(), reading->value()});
+    QSet<Result> takenLike;
+    for (const MeterRecord& record : taken) {
+        if (record.stamp() == reading->date() + ' ' + reading->time()
+            && valueOf(record.result) == reading->value())
+            takenLike.insert({record.stamp(), record.result});
+    }
+    return rows.first()["count"].toInt() - static_cast<int>(takenLike.size());
+}
+
+struct Stored {
+    /// The reading of the newest result, if it is one of those stored: an older one must not pass for the
+    /// patient's present glucose.
     Reading newest;
+    /// Results that the meter cannot have given, which come of a fault, however sound their frame.
+    int leftOut = 0;
+};
+
+/// Stores the results that the diary lacks. Throws SQLError.
+Stored store(const QList<MeterRecord>& records, const QList<MeterRecord>& taken)
+{
+    Stored stored;
     framework::Entities readings;
-    QList<QVariantList> seen;
-    for (const MeterRecord& record : std::as_const(records)) {
-        const Reading reading = toReading(record);
-        const QVariantList key{reading->date(), reading->time(), reading->value()};
-        if (!seen.contains(key)
-            && !SQLiteManager::existRecord(Glucose::staticType(), "date = ? and time = ? and value = ?",
-                                           key)) {
-            newest = seen.isEmpty() ? reading : newest;
-            // Within a minute, only the row ids tell which result came last.
-            readings.prepend(reading);
+    QSet<Result> seen;
+    QHash<QString, int> typed;
+    for (const MeterRecord& record : records) {
+        const bool isNewest = &record == &records.first();
+        if (!record.isPossible()) {
+            ++stored.leftOut;
+            continue;
         }
-        seen.append(key);
+        const Result result{record.stamp(), record.result};
+        if (seen.contains(result))
+            continue;
+        seen.insert(result);
+        const Reading reading = toReading(record);
+        const QString key = reading->date() + ' ' + reading->time() + ' ' + QString::number(reading->value());
+        if (!typed.contains(key))
+            typed.insert(key, typedLike(reading, taken));
+        if (typed[key]-- > 0)
+            continue;
+        if (isNewest)
+            stored.newest = reading;
+        // Within a minute, only the row ids tell which result came last.
+        readings.prepend(reading);
     }
     if (const QString error = SQLiteManager::saveEntities(readings); !error.isNull())
         throw sqlite::SQLError(error.toStdString());
-    return newest;
+    return stored;
 }
 
 } // namespace
@@ -174,9 +217,7 @@ void LifeScanUltraMini::onAnswer(const QString& answer)
     if (m_state == State::Idle)
         beginRead(State::Reading);
 
-    // A result that cannot be stands for none: neither a dose nor the marker may rest on it.
-    if (const std::optional<MeterRecord> record = MeterFrames::readAnswer(answer);
-        record && record->isPossible())
+    if (const std::optional<MeterRecord> record = MeterFrames::readAnswer(answer))
         takeRecord(*record);
     else
         failRead();
@@ -185,7 +226,7 @@ void LifeScanUltraMini::onAnswer(const QString& answer)
 void LifeScanUltraMini::takeRecord(const MeterRecord& record)
 {
     m_records.append(record);
-    Reading newest;
+    Stored stored;
     try {
         MeterMarker marker = MeterMarker::load();
         if (marker.needsMore(m_records)) {
@@ -195,7 +236,7 @@ void LifeScanUltraMini::takeRecord(const MeterRecord& record)
         // The readings and the marker go together: a marker left behind them would make the next read a
         // device's first, which takes the newest record alone and passes over the others.
         const QString error = SQLiteManager::transact([&] {
-            newest = store(marker.newRecords(m_records));
+            stored = store(marker.newRecords(m_records), marker.taken());
             marker.advance(m_records);
             return QString();
         });
@@ -203,11 +244,14 @@ void LifeScanUltraMini::takeRecord(const MeterRecord& record)
             throw sqlite::SQLError(error.toStdString());
         m_error.clear();
     } catch (const sqlite::SQLError& error) {
-        newest = nullptr;
+        stored = {};
         showError(error.details());
     }
     endRead();
-    if (newest)
+    // The marker has moved past those left out, so the patient hears of them once.
+    if (stored.leftOut > 0)
+        Message::show(qtTrId("lifescanultramini.leftout").replace("{0}", QString::number(stored.leftOut)));
+    if (const Reading& newest = stored.newest)
         emit getDataCompleted({newest->rowid(), newest->dateAS(), newest->timeAS(), newest->value()});
 }
 

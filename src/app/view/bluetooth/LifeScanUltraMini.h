@@ -8,7 +8,8 @@
 namespace app {
 
 /// The driver of the patient's meter. A read asks for the records newest first, and stores those that are new
-/// as readings that are pending upload: all of them, or none when the read breaks off or the driver goes.
+/// as readings that are pending upload: all of them, or none when the read breaks off or the driver goes. A
+/// result that the meter cannot have given is left out, and the patient told of it once.
 ///
 /// There is one read at a time among all drivers, and the background service rests while it lasts.
 class LifeScanUltraMini : public QObject {

@@ -68,7 +68,9 @@ void MeterMarker::advance(const QList<MeterRecord>& records)
         entries.append(QString("%1:%2").arg(record.seconds).arg(record.result));
     Parameter::setValue(TAKEN_KEY, entries.join(' '));
 
-    const auto newest = std::ranges::find_if(fresh, &MeterRecord::result);
+    // A record that the meter cannot have given may bear any time.
+    const auto newest = std::ranges::find_if(
+        fresh, [](const MeterRecord& record) { return !record.isEmpty() && record.isPossible(); });
     if (newest != fresh.end()) {
         m_stamp = newest->stamp();
         Parameter::setValue(KEY, m_stamp);

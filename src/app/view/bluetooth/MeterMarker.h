@@ -24,8 +24,11 @@ public:
     bool needsMore(const QList<MeterRecord>& records) const;
     /// Those of a finished read that no earlier one took. The first read on a device takes only the newest.
     QList<MeterRecord> newRecords(QList<MeterRecord> records) const;
-    /// Moves the marker past the records of a finished read. May throw SQLError.
+    /// Moves the marker past the records of a finished read, those that the meter cannot have given among
+    /// them. May throw SQLError.
     void advance(const QList<MeterRecord>& records);
+    /// The records that earlier reads took, newest first.
+    const QList<MeterRecord>& taken() const { return m_taken; }
 
 private:
     QList<MeterRecord> newByMinute(const QList<MeterRecord>& records) const;

@@ -58,7 +58,7 @@ void takeKnownKeys(Connection& backup)
     for (const Row& row : backup.execute("select rowid from Glucose where coalesce(id, 0) <= 0")) {
         const Rows known =
             SQLiteManager::executeSQLStatement("select id from main.Glucose where rowid = ?", {row["rowid"]});
-        if (!known.isEmpty() && known.first()["id"].toInt() > 0)
+        if (!known.isEmpty() && known.first()["id"].toLongLong() > 0)
             backup.execute("update Glucose set id = ? where rowid = ?", {known.first()["id"], row["rowid"]});
     }
 }

@@ -2,13 +2,15 @@
 
 #include "app/framework/Errors.h"
 #include "app/model/Glucose.h"
+#include "app/model/User.h"
+#include "app/view/bluetooth/MeterRecord.h"
 #include "app/view/databasemaintenance/Documents.h"
 #include "app/view/glucose/GlucoseManager.h"
+#include "framework/utils/Numbers.h"
+#include "framework/utils/Strings.h"
 #include "mobileframework/view/Message.h"
 #include "sqlite/Connection.h"
 #include "sqlite/SQLiteManager.h"
-
-#include <cmath>
 
 using namespace framework;
 using mobileframework::Message;
@@ -28,17 +30,29 @@ constexpr char TESTS_AFTER_DAY[] = R"(
     where date > coalesce(?, '') or date is null or typeof(moment) not in ('integer', 'real')
     order by date, time)";
 
-/// SQLite would reckon with any other text as 0.
-bool isNumber(const QVariant& value)
+/// NaN for what is no finite number. A text may have a decimal comma and blanks around it; SQLite would
+/// reckon with any other text as 0.
+double numberIn(const QVariant& value)
 {
+    if (value.typeId() == QMetaType::QString)
+        return Strings::isEmpty(value.toString()) ? qQNaN() : Strings::toNumber(value.toString());
     bool converts = false;
     const double number = value.toDouble(&converts);
-    return converts && std::isfinite(number);
+    return converts && qIsFinite(number) ? number : qQNaN();
+}
+
+/// The file holds no unit: a value beyond what a meter shows in the patient's unit cannot be a reading in it.
+bool isPossibleGlucose(double value)
+{
+    const double highest = MeterRecord::HIGHEST_RESULT;
+    const double highestInUnit =
+        User::current()->useMGDLUnit() ? highest : Numbers::round(highest / Glucose::MGDL_IN_A_MMOLL, 1);
+    return value > 0 && value <= highestInUnit;
 }
 
 struct Tests {
     EntityListPtr readings = std::make_shared<EntityList>();
-    /// Of no readable day, or of no glucose value above 0.
+    /// Of no readable day, or of no glucose value that a meter shows.
     int leftOut = 0;
 };
 
@@ -51,11 +65,12 @@ Tests newTests()
 
     Tests tests;
     for (const Row& test : source.execute(TESTS_AFTER_DAY, {latest->value("date")})) {
-        const bool hasDay = isNumber(test["moment"]) && !test["date"].isNull();
+        const bool hasDay = !qIsNaN(numberIn(test["moment"])) && !test["date"].isNull();
         // A moment stored as a text that holds a number has its day judged here.
         if (hasDay && test["date"].toString() <= latestDay)
             continue;
-        if (!hasDay || !isNumber(test["reading"]) || test["reading"].toDouble() <= 0) {
+        const double value = numberIn(test["reading"]);
+        if (!hasDay || !isPossibleGlucose(value)) {
             ++tests.leftOut;
             continue;
         }
@@ -63,7 +78,7 @@ Tests newTests()
         reading->setDate(test["date"].toString());
         reading->setTime(test["time"].toString());
         reading->setIsPostPrandial(test["aftermeal"].toBool());
-        reading->setValue(test["reading"].toDouble());
+        reading->setValue(value);
         tests.readings->addEntity(reading);
     }
     return tests;

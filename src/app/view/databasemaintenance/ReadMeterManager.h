@@ -7,7 +7,8 @@ class ReadMeterManager {
 public:
     /// Stores those of days after the latest stored one as pending readings, all or none, and shows the
     /// outcome, with the number of tests left out: those of no readable day, and those whose value is no
-    /// number or not above 0. Gives the number of readings. The source is only read.
+    /// number (a decimal comma is read as a mark) or is beyond what a meter shows in the patient's unit.
+    /// Gives the number of readings. The source is only read.
     static int read();
 };
 

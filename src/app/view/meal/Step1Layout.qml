@@ -111,7 +111,7 @@ Step1 {
                             visible: !step1.wholeNumber
                             number: step1.value
                             placeholderText: qsTrId("mealview.step1.enter")
-                            maxChars: 4
+                            maxChars: 5
                             Accessible.name: `${qsTrId("mealview.glucose")} (${step1.unit})`
                             Layout.fillWidth: true
                             onNumberKeyPadChanged: step1.enterValue(number)

@@ -29,6 +29,10 @@ PrescriptionManager::PrescriptionManager(const QString& table, const QList<Colum
         if (column.folding == Joined || column.folding == Paired)
             m_separators.insert(column.name, '\n' + captionOf(column.name) + ": ");
     }
+    const QString numbers =
+        "select lower(name) as name from pragma_table_info(?) where lower(type) in ('real', 'integer')";
+    for (const Row& column : sqlite::SQLiteManager::executeSQLStatement(numbers, {table}))
+        m_numbers.insert(column["name"].toString());
     connect(this, &MobileManager::dynamicEntitiesChanged, this, &PrescriptionManager::prescriptionsChanged);
     connect(&app::LocaleManager::getResource(), &ResourceManager::change, this,
             &PrescriptionManager::prescriptionsChanged);
@@ -68,7 +72,12 @@ QVariantList PrescriptionManager::prescriptions() const
 QStringList PrescriptionManager::valuesOf(const Row& row, const QString& column) const
 {
     const QString text = textOf(row[column]);
-    return m_separators.contains(column) ? text.split(m_separators[column]) : QStringList(text);
+    QStringList values = m_separators.contains(column) ? text.split(m_separators[column]) : QStringList(text);
+    for (QString& value : values) {
+        if (value.isEmpty() && m_numbers.contains(column))
+            value = qtTrId("prescriptionlist.missing");
+    }
+    return values;
 }
 
 QVariantMap PrescriptionManager::describe(const Row& row) const

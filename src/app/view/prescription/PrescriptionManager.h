@@ -51,6 +51,8 @@ private:
     QList<Column> m_columns;
     /// What the query puts between the values of each column that it joins.
     QMap<QString, QString> m_separators;
+    /// The columns of numbers, whose missing values are shown as such: a missing dose is no dose of 0.
+    QSet<QString> m_numbers;
 };
 
 } // namespace app

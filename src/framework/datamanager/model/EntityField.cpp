@@ -17,6 +17,7 @@ EntityField::Kind kindOf(QMetaType type)
     case QMetaType::Bool:
         return EntityField::Kind::Boolean;
     case QMetaType::Int:
+    case QMetaType::LongLong:
         return EntityField::Kind::Int;
     case QMetaType::Double:
         return EntityField::Kind::Number;
@@ -26,6 +27,7 @@ EntityField::Kind kindOf(QMetaType type)
     }
 }
 
+/// NaN for what is no finite number.
 double toNumber(const QVariant& value)
 {
     if (value.isNull())
@@ -34,13 +36,43 @@ double toNumber(const QVariant& value)
         return Strings::toNumber(value.toString());
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
-    return isNumber ? number : std::numeric_limits<double>::quiet_NaN();
+    return isNumber && std::isfinite(number) ? number : std::numeric_limits<double>::quiet_NaN();
 }
 
-int toInt(const QVariant& value)
+/// What is missing is NaN where it must be kept apart from 0, and 0 otherwise.
+double toNumber(const QVariant& value, bool isOptional)
 {
+    const double number = value.isNull() ? std::numeric_limits<double>::quiet_NaN() : toNumber(value);
+    return std::isnan(number) && !isOptional ? 0 : number;
+}
+
+/// 0 for what is no number, or one that 64 bits cannot hold. A fraction is cut toward 0.
+qint64 toWhole(const QVariant& value)
+{
+    bool isWhole = false;
+    qint64 whole = 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return value.toLongLong();
+    case QMetaType::ULongLong:
+        whole = value.toLongLong(&isWhole);
+        return isWhole && whole >= 0 ? whole : 0;
+    case QMetaType::QString:
+        // Digits beyond what a double holds exactly.
+        whole = value.toString().trimmed().toLongLong(&isWhole);
+        if (isWhole)
+            return whole;
+        break;
+    default:
+        break;
+    }
+    // 2^63, which a double holds exactly; the largest qint64 it does not.
+    constexpr double BEYOND = 9223372036854775808.0;
     const double number = toNumber(value);
-    return std::abs(number) <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
+    return number > -BEYOND && number < BEYOND ? static_cast<qint64>(number) : 0;
 }
 
 QString toText(const QVariant& value, bool isTimeOfDay)
@@ -57,11 +89,13 @@ QString toText(const QVariant& value, bool isTimeOfDay)
 
 } // namespace
 
-EntityField::EntityField(const QMetaProperty& property)
+EntityField::EntityField(const QMetaProperty& property, bool isOptional)
     : m_property(property)
     , m_name(QString::fromLatin1(property.name()))
     , m_kind(kindOf(property.metaType()))
     , m_isTimeOfDay(m_kind == Kind::String && m_name.contains("time"))
+    , m_isOptional(isOptional && m_kind == Kind::Number)
+    , m_isNarrow(property.metaType().id() == QMetaType::Int)
     , m_index(property.relativePropertyIndex())
 {
 }
@@ -78,14 +112,27 @@ void EntityField::setValue(QObject& record, const QVariant& value) const
 {
     switch (m_kind) {
     case Kind::Boolean:
-        return write(record, toInt(value) != 0);
+        return write(record, toWhole(value) != 0);
     case Kind::Int:
-        return write(record, toInt(value));
+        return writeWhole(record, toWhole(value));
     case Kind::Number:
-        return write(record, toNumber(value));
+        return write(record, toNumber(value, m_isOptional));
     case Kind::String:
         return write(record, toText(value, m_isTimeOfDay));
     }
+}
+
+qint64 EntityField::readWhole(const QObject& record) const
+{
+    return m_isNarrow ? read<int>(record) : read<qint64>(record);
+}
+
+void EntityField::writeWhole(QObject& record, qint64 value) const
+{
+    if (!m_isNarrow)
+        return write(record, value);
+    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    write(record, fits ? static_cast<int>(value) : 0);
 }
 
 void EntityField::access(QObject& record, QMetaObject::Call call, void* value,

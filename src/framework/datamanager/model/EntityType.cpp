@@ -2,6 +2,8 @@
 
 #include "framework/datamanager/model/Entity.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace framework {
@@ -12,10 +14,15 @@ EntityType::EntityType(const QMetaObject& metaObject, Factory create, Factory cr
     , m_create(create)
     , m_createBlank(createBlank)
 {
+    QSet<QByteArray> optional;
+    for (int index = 0; index < metaObject.classInfoCount(); ++index) {
+        if (qstrcmp(metaObject.classInfo(index).name(), OPTIONAL) == 0)
+            optional.insert(metaObject.classInfo(index).value());
+    }
     for (int index = Entity::staticMetaObject.propertyCount(); index < metaObject.propertyCount(); ++index) {
         const QMetaProperty property = metaObject.property(index);
         if (property.isStored() && property.isWritable())
-            m_fields.emplaceBack(property);
+            m_fields.emplaceBack(property, optional.contains(property.name()));
     }
 }
 

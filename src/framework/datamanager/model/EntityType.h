@@ -20,9 +20,14 @@ using Rows = QList<Row>;
 struct Blank { };
 
 /// A record class as a value. There is one for each class: `Glucose::staticType()`.
+///
+/// A class tags a Number field whose value may be missing, and must then not read as 0, with
+/// `Q_CLASSINFO("Optional", "name")`.
 class EntityType {
     Q_DISABLE_COPY_MOVE(EntityType)
 public:
+    static constexpr char OPTIONAL[] = "Optional";
+
     template <typename T>
     explicit EntityType(std::type_identity<T>)
         : EntityType(T::staticMetaObject, &make<T>, &makeBlank<T>)

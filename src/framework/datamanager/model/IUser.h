@@ -10,7 +10,7 @@ public:
     virtual ~IUser() = default;
 
     /// The back end's id; 0 before the first login on the device.
-    virtual int getID() const = 0;
+    virtual qint64 getID() const = 0;
     virtual QString getUserName() const = 0;
     virtual QString getPassword() const = 0;
 };
