@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(basal.size(), 4);
         QVERIFY2(basal.filter("Dose (units): Not given\n").size() == 3, qPrintable(basal.join(" | ")));
         QCOMPARE(basal.filter("Dose (units): 12.0\n").size(), 1);
-        QVERIFY(readList(app, "bolusInsulin").first().contains("Scale: Not given\n"));
+        QVERIFY(readList(app, "bolusInsulin").first().contains("Scale (units): Not given\n"));
     }
 
     void theUnansweredAlertsAreReadThoughTheFoodsCannotBe()
