@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Halvena.Controls
 
 // A row of a Form: a caption over the controls declared in it, which stand side by side. A screen reader
-// names the first of them by the caption.
+// names the first of them by the caption, followed by what it shows where it gives that as its description
+// ("Correction: 1.2 U"), and does not read the caption apart.
 Item {
     id: item
 
@@ -20,11 +21,13 @@ Item {
     implicitHeight: column.implicitHeight + paddingTop + paddingBottom
     Layout.fillWidth: true
 
+    readonly property Item named: label !== "" && row.children.length ? row.children[0] : null
+
     Binding {
-        target: row.children.length ? row.children[0].Accessible : null
-        when: item.label !== ""
+        target: item.named?.Accessible ?? null
+        when: item.named !== null
         property: "name"
-        value: item.label
+        value: [item.label, item.named?.Accessible.description ?? ""].filter(words => words !== "").join(": ")
     }
 
     ColumnLayout {
@@ -38,6 +41,7 @@ Item {
             id: caption
             visible: text !== ""
             color: Theme.textSecondary
+            Accessible.ignored: item.named !== null
             font.pixelSize: Theme.fontSecondary
             Layout.fillWidth: true
         }

@@ -1,8 +1,11 @@
 #include "mobileframework/displayobject/Dialog.h"
 
 #include "mobileframework/ApplicationWindow.h"
+#include "mobileframework/ScreenReader.h"
 #include "mobileframework/displayobject/PopUp.h"
 #include "mobileframework/os/ScreenSize.h"
+
+#include <QAccessible>
 
 #include <QQuickWindow>
 
@@ -13,6 +16,7 @@ Dialog::Dialog(QQuickItem* parent)
 {
     setFlag(ItemIsFocusScope);
     setPadding(ScreenSize::toSizeFromLowerDensity(16));
+    ScreenReader::markDialog(this);
 }
 
 void Dialog::close()
@@ -22,6 +26,8 @@ void Dialog::close()
     const bool hadFocus = hasActiveFocus();
     m_frame->setVisible(false);
     m_frame->deleteLater();
+    QAccessibleEvent ended(this, QAccessible::DialogEnd);
+    QAccessible::updateAccessibility(&ended);
     if (hadFocus) {
         setFocus(false);
         if (m_formerFocus && m_formerFocus->isVisible())
@@ -62,6 +68,9 @@ void Dialog::present(bool modal)
     connect(this, &Dialog::preferredSizeChanged, this, &QQuickItem::polish);
     place();
     forceActiveFocus();
+    // A screen reader moves into the popup, and reads nothing under it until it closes.
+    QAccessibleEvent started(this, QAccessible::DialogStart);
+    QAccessible::updateAccessibility(&started);
     emit opened();
 }
 

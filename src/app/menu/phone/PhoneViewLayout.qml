@@ -46,7 +46,7 @@ PhoneView {
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 1
-                    Accessible.description: badge.description
+                    Accessible.name: [text, badge.description].filter(words => words !== "").join(", ")
                     // The delegate reaches the ids around it, which this linter does not follow into a delegate.
                     onClicked: home.open(index) // qmllint disable unqualified
 

@@ -12,7 +12,7 @@ IconItemRenderer {
     picture: modelData.image
     label: modelData.title
     trailingRoom: badge.visible ? badge.width : 0
-    Accessible.description: badge.description
+    Accessible.name: [label, badge.description].filter(words => words !== "").join(", ")
     onClicked: outerDocument.openMenuOption(modelData)
 
     TotalUnansweredAlerts {
