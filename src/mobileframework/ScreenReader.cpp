@@ -10,13 +10,14 @@
 namespace mobileframework {
 namespace {
 
-/// Whether a modal popup lies over the item, which is one of the layers of the window: the navigator, or
-/// the frame of a popup.
+/// Whether a popup lies over the item, which is one of the layers of the window: the navigator, or the frame
+/// of a popup. A screen reader reads a popup as a window of its own, also one that lets taps through beside
+/// it, so that the question is never heard after the screen that it stands on.
 bool coveredByPopup(const QQuickItem* item)
 {
     const ApplicationWindow* application = ApplicationWindow::current();
     const Dialog* top = PopUp::top();
-    if (!application || !top || !top->isModal())
+    if (!application || !top)
         return false;
     if (item == application->navigator())
         return true;
@@ -87,11 +88,10 @@ void ScreenReader::install()
     Q_UNUSED(installed);
 }
 
-void ScreenReader::markDialog(QQuickItem* popup)
+void ScreenReader::addNode(QQuickItem* item)
 {
-    // The attached object makes the item accessible, rather than a mere holder of what it shows.
-    qobject_cast<QQuickAccessibleAttached*>(
-        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(popup, true));
+    // The attached object makes the item accessible.
+    qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, true);
 }
 
 } // namespace mobileframework

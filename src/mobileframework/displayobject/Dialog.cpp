@@ -2,6 +2,7 @@
 
 #include "mobileframework/ApplicationWindow.h"
 #include "mobileframework/ScreenReader.h"
+#include "mobileframework/container/ViewNavigator.h"
 #include "mobileframework/displayobject/PopUp.h"
 #include "mobileframework/os/ScreenSize.h"
 
@@ -16,7 +17,7 @@ Dialog::Dialog(QQuickItem* parent)
 {
     setFlag(ItemIsFocusScope);
     setPadding(ScreenSize::toSizeFromLowerDensity(16));
-    ScreenReader::markDialog(this);
+    ScreenReader::addNode(this);
 }
 
 void Dialog::close()
@@ -60,6 +61,9 @@ void Dialog::present(bool modal)
     m_frame = Layouts::create("DialogFrame", overlay, {{"dialog", QVariant::fromValue(this)}});
     setParent(m_frame);
     setParentItem(m_frame);
+    // Layers that a screen reader can be told to hide, now that Qt Quick's types are there.
+    ScreenReader::addNode(m_frame);
+    ScreenReader::addNode(application->navigator());
 
     for (auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
         connect(overlay, resized, this, &QQuickItem::polish);

@@ -15,6 +15,8 @@ IconItemRenderer {
     amountText: shown.amountText
     amountSize: width < Theme.dp(400) ? Theme.fontTitle : Theme.fontHeadline
     decoratorColor: shown.color
+    // The band is told by its colour's name as well.
+    Accessible.name: [label, amountText, shown.colorName, message].filter(words => words !== "").join("\n")
 
     GlucoseRow {
         id: shown

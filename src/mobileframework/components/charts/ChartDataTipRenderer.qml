@@ -38,5 +38,7 @@ Rectangle {
         textFormat: Text.StyledText
         color: "#000000"
         horizontalAlignment: Text.AlignHCenter
+        // What it reads, without its markup.
+        Accessible.name: text.replace(/<br\s*\/?>/gi, "\n").replace(/<[^>]*>/g, "")
     }
 }
