@@ -46,6 +46,7 @@ PhoneView {
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 1
+                    captionInset: badge.visible ? badge.width - button.rightPadding : 0
                     Accessible.name: [text, badge.description].filter(words => words !== "").join(", ")
                     // The delegate reaches the ids around it, which this linter does not follow into a delegate.
                     onClicked: home.open(index) // qmllint disable unqualified
