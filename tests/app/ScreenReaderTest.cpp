@@ -1,5 +1,7 @@
 #include "app/view/glucose/GlucoseRow.h"
+#include "app/view/prescription/PrescriptionView.h"
 #include "app/view/user/glucoserate/GlucoseRateManager.h"
+#include "mobileframework/components/ColorListPicker.h"
 #include "mobileframework/components/Confirmation.h"
 #include "mobileframework/view/Message.h"
 #include "support/Picking.h"
@@ -170,6 +172,15 @@ private slots:
         app->tap(answers.first());
         QCOMPARE(utteranceOf(answers.first()).words, questions.first()->property("text").toString() + ": "
                                                          + qtTrId("unansweredalertview.response.no"));
+        QVERIFY(!utteranceOf(app->item("send")).disabled());
+
+        // With every question answered there is nothing to send.
+        app->tap("send");
+        app->waitForView<app::PrescriptionView>();
+        app->tap("unansweredAlerts");
+        app->item("send");
+        QVERIFY(!app->find("response"));
+        QVERIFY(utteranceOf(app->item("send")).disabled());
     }
 
     void aDiaryRowSaysTheColourOfItsBand()
@@ -183,9 +194,13 @@ private slots:
             QVERIFY(shown);
             const QString words = utteranceOf(row).words;
             QVERIFY2(words.contains(shown->getValueText()), qPrintable(words));
-            if (!shown->colorName().isEmpty()) {
-                QVERIFY2(words.contains(shown->colorName()), qPrintable(words));
-                named.append(shown->colorName());
+            // As the list of colours names the colour that the row is drawn in.
+            const QColor drawn = shown->property("color").value<QColor>();
+            const QString name =
+                mobileframework::ColorListPicker::nameOf(static_cast<int>(drawn.rgb() & 0xffffff));
+            if (drawn.alpha() && !name.isEmpty()) {
+                QVERIFY2(words.contains(name), qPrintable(words));
+                named.append(name);
             }
         }
         named.removeDuplicates();

@@ -17,7 +17,8 @@ T.Control {
     property alias readOnly: editor.readOnly
 
     implicitWidth: Theme.dp(160)
-    implicitHeight: paragraph ? Math.max(Theme.touchTarget, editor.implicitHeight + topPadding + bottomPadding)
+    // The text itself takes taps, and so is at least a touch target high.
+    implicitHeight: paragraph ? Math.max(Theme.touchTarget, editor.implicitHeight) + topPadding + bottomPadding
                               : ScreenSize.toSizeFromLowerDensity(heightLowRes || 112)
     padding: Theme.stroke
     opacity: enabled ? 1 : Theme.disabledOpacity
