@@ -20,10 +20,12 @@ TextInput {
     text: growsWithText ? field.text : metrics.elidedText
     placeholderText: field.placeholderText
     Accessible.role: Accessible.Button
+    readonly property string caption: field.Accessible.name || placeholderText
+    readonly property string spokenValue: spokenUnit === "" || field.text === "" ? field.text
+                                                                                 : `${field.text} ${spokenUnit}`
+
     // The caption and the value in one, as "Glucose (mg/dl): 144"; the field itself is not read apart.
-    Accessible.name: [field.Accessible.name || placeholderText,
-                      field.text === "" ? "" : [field.text, spokenUnit].join(" ").trim()]
-                     .filter(words => words !== "").join(": ")
+    Accessible.name: caption === "" || spokenValue === "" ? caption + spokenValue : `${caption}: ${spokenValue}`
     Keys.onReturnPressed: clicked()
     Keys.onSpacePressed: clicked()
     onClicked: field.openPicker()

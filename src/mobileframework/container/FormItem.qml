@@ -27,7 +27,7 @@ Item {
         target: item.named?.Accessible ?? null
         when: item.named !== null
         property: "name"
-        value: [item.label, item.named?.Accessible.description ?? ""].filter(words => words !== "").join(": ")
+        value: item.named?.Accessible.description ? `${item.label}: ${item.named.Accessible.description}` : item.label
     }
 
     ColumnLayout {

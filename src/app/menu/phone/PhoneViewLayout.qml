@@ -47,7 +47,7 @@ PhoneView {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 1
                     captionInset: badge.visible ? badge.width - button.rightPadding : 0
-                    Accessible.name: [text, badge.description].filter(words => words !== "").join(", ")
+                    Accessible.name: badge.description === "" ? text : `${text}, ${badge.description}`
                     // The delegate reaches the ids around it, which this linter does not follow into a delegate.
                     onClicked: home.open(index) // qmllint disable unqualified
 
