@@ -120,6 +120,7 @@ private slots:
         const Utterance unit = utteranceOf(app->item("unit"));
         QCOMPARE(unit.words, qtTrId("config.unit") + ": " + mgdl);
         QVERIFY(!unit.state.checkable);
+        QVERIFY2(unit.role == QAccessible::Button, qPrintable(app.transcript()));
         QCOMPARE(app.count(qtTrId("config.unit")), 0);
         const QString perGram = qtTrId("config.perunit").arg("g");
         QCOMPARE(app.of("choinsulinratio"),
@@ -150,6 +151,7 @@ private slots:
             const Utterance toggle = utteranceOf(app->item("tsInsulin"));
             QCOMPARE(toggle.words, qtTrId("insulinview.shown") + ": " + shown);
             QVERIFY(!toggle.state.checkable);
+            QCOMPARE(toggle.role, QAccessible::Button);
         }
     }
 

@@ -18,10 +18,14 @@ Choice {
                             namesWidth ? Math.ceil(namesWidth) + leftPadding + rightPadding : implicitIndicatorWidth)
     text: checked ? selectedLabel : unselectedLabel
     Layout.fillWidth: false
+    // A checkable button is a check box to a screen reader: this one flips itself.
+    checkable: false
     Accessible.role: Accessible.Button
-    Accessible.checkable: false
-    Accessible.checked: false
     Accessible.description: text
+    onClicked: {
+        toggle.toggle()
+        toggle.change()
+    }
 
     // Only measured, so that the switch keeps its width as it flips.
     Label { id: selectedName; visible: false; text: toggle.selectedLabel }
