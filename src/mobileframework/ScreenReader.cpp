@@ -5,7 +5,7 @@
 #include "mobileframework/displayobject/PopUp.h"
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
-#include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 namespace mobileframework {
 namespace {
@@ -90,8 +90,8 @@ void ScreenReader::install()
 
 void ScreenReader::addNode(QQuickItem* item)
 {
-    // The attached object makes the item accessible.
-    qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, true);
+    // As an Accessible attached object would, without the QML data that an item made in C++ lacks.
+    QQuickItemPrivate::get(item)->setAccessible();
 }
 
 } // namespace mobileframework
