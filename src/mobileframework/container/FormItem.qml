@@ -10,6 +10,8 @@ Item {
 
     default property alias controls: row.data
     property alias label: caption.text
+    // The control that a screen reader names by the caption.
+    readonly property Item named: label !== "" && row.children.length ? row.children[0] : null
 
     // What the Form takes away; below, also enough to keep the rows apart at every density.
     readonly property int paddingTop: ScreenSize.haveVeryLowerResolution() ? 10 : 5
@@ -20,8 +22,6 @@ Item {
     implicitWidth: column.implicitWidth + paddingLeft + paddingRight
     implicitHeight: column.implicitHeight + paddingTop + paddingBottom
     Layout.fillWidth: true
-
-    readonly property Item named: label !== "" && row.children.length ? row.children[0] : null
 
     Binding {
         target: item.named?.Accessible ?? null
