@@ -1,5 +1,6 @@
 #include "mobileframework/ApplicationWindow.h"
 
+#include "mobileframework/ScreenReader.h"
 #include "mobileframework/container/ViewNavigator.h"
 #include "mobileframework/displayobject/PopUp.h"
 #include "mobileframework/locale/LocaleManager.h"
@@ -67,6 +68,7 @@ ApplicationWindow::ApplicationWindow(int densityClass)
 
     static std::once_flag fontsInstalled;
     std::call_once(fontsInstalled, installFonts);
+    ScreenReader::install();
     // An unsteady finger must still tap, however small the pixels are.
     QGuiApplication::styleHints()->setStartDragDistance(10 * densityClass / 160);
 

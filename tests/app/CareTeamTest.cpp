@@ -742,14 +742,14 @@ private slots:
                  {head + "Before the meal: 07:30\nBefore the meal: 12:45\nAfter the meal: \nNotes: Daily"});
         QCOMPARE(readList(app, "basalInsulin"),
                  QStringList(
-                     {head + "Insulin: Glargine\nDose (units): 10.0\nDose (units): 18.5\nTime: \nTime: 22:00",
-                      head + "Insulin: Detemir\nDose (units): 4.0\nTime: 07:00\nNotes: Trial"}));
-        QCOMPARE(readList(app, "bolusInsulin"), {head
-                                                 + "Insulin: Lispro\nScale (units): 10\nTime: 07:30\nAction "
-                                                   "time (hours): 4.0\nCorrection factor: 40.0\n"
-                                                   "Carbs per insulin unit (g): 12.5\nNotes: Before eating"});
+                     {head + "Insulin: Glargine\nDose (units): 10.0, Time: \nDose (units): 18.5, Time: 22:00",
+                      head + "Insulin: Detemir\nDose (units): 4.0, Time: 07:00\nNotes: Trial"}));
+        QCOMPARE(readList(app, "bolusInsulin"),
+                 {head
+                  + "Insulin: Lispro\nScale (units): 10\nTime: 07:30, Action time (hours): 4.0, Correction factor: "
+                    "40.0, Carbs per insulin unit (g): 12.5\nNotes: Before eating"});
 
-        // This caption has an apostrophe, and goes into the query.
+        // The captions go into the query as separators, in the language of the moment.
         app::LocaleManager::changeLanguage("it_IT");
         QVERIFY(readList(app, "pills").first().contains("Ora d’assunzione: 08:00\nOra d’assunzione: 20:00"));
     }

@@ -459,7 +459,7 @@ private slots:
         fillBand(app, "150", "200");
         pickNumber(*app, "units", "2.5");
         saveBand(app);
-        QCOMPARE(rowTexts(app), QStringList{"Minimum: 150\nMaximum: 200|2.5"});
+        QCOMPARE(rowTexts(app), QStringList{"Minimum: 150\nMaximum: 200|2.5 U"});
         QCOMPARE(doseAt(200), 2.5);
 
         editBand(app, 0);
@@ -469,7 +469,7 @@ private slots:
         QTRY_COMPARE(app.value("select mobileentitystate from insulinerate"), 1);
         restart(app);
         openSetting(app, "insulineRatesTable");
-        QCOMPARE(rowTexts(app), QStringList{"Minimum: 150\nMaximum: 200|0"});
+        QCOMPARE(rowTexts(app), QStringList{"Minimum: 150\nMaximum: 200|0 U"});
 
         app->tap("row");
         choose(app, "menuDelete");
@@ -506,7 +506,7 @@ private slots:
         app->tap("save");
         QVERIFY(!app->takeError().isEmpty());
         app->tap("cancel");
-        QCOMPARE(rowTexts(app), QStringList{"Minimum: 100\nMaximum: 200|2"});
+        QCOMPARE(rowTexts(app), QStringList{"Minimum: 100\nMaximum: 200|2 U"});
         QCOMPARE(doseAt(150), 2);
     }
 
@@ -628,7 +628,7 @@ private slots:
 
         pickNumber(*app, "units", "3");
         saveBand(app);
-        QCOMPARE(rowTexts(app), QStringList{"Minimum: 100\nMaximum: 200|3"});
+        QCOMPARE(rowTexts(app), QStringList{"Minimum: 100\nMaximum: 200|3 U"});
         QCOMPARE(doseAt(150), 3);
         QCOMPARE(app.value("select sum(units) from insulinerate"), 3);
     }

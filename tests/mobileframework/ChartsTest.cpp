@@ -1,5 +1,6 @@
 #include "mobileframework/components/charts/LineChart.h"
 #include "mobileframework/components/charts/PieChart.h"
+#include "support/Speech.h"
 #include "support/TestWindow.h"
 
 #include <QTest>
@@ -29,7 +30,7 @@ PieChart* showPie(TestWindow& window, const QString& values)
             id: pie; objectName: "chart"; width: 328; nameField: "name"
             dataProvider: [%1].map((value, index) => ({value: value, name: ["Above", "Below", "Inside"][index]}))
             labelFunction: item => item.value + " %"
-            dataTipFunction: item => "&lt; " + item.name
+            dataTipFunction: item => "&lt; <b>" + item.name + "</b><br>tip"
         }
         Legend { dataProvider: pie; font.pixelSize: 14; font.bold: true }
     })")
@@ -166,7 +167,9 @@ private slots:
             QCOMPARE(picture.pixelColor(windowPoint(chart, index) + QPoint(0, 20)),
                      chart->legendData()[index].toMap()["color"].value<QColor>());
         window.tapAt(windowPoint(chart, 2));
-        QCOMPARE(window.text("dataTip"), "&lt; Inside");
+        QCOMPARE(window.text("dataTip"), "&lt; <b>Inside</b><br>tip");
+        // A screen reader hears what the tip reads, not its markup.
+        QCOMPARE(testsupport::utteranceOf(window.item("dataTip")).words, "< Inside tip");
     }
 
     void thinSlicesKeepTheirLabelsApart()

@@ -163,7 +163,8 @@ QString brokenWord(const QQuickItem* text)
     if (text->property("wrapMode").toInt() == 0 || !plain || !fixed)
         return {};
     const QFontMetricsF metrics(text->property("font").value<QFont>());
-    static const QRegularExpression spaces("\\s+");
+    // A zero-width space is a place to break, as a space is.
+    static const QRegularExpression spaces("[\\s\\x{200B}]+");
     for (const QString& word : text->property("text").toString().split(spaces, Qt::SkipEmptyParts)) {
         if (metrics.horizontalAdvance(word) > text->width() + 0.5)
             return word;

@@ -7,6 +7,8 @@ PictureButton {
     id: button
 
     property bool useReflection: true
+    // Room kept clear on each side of the caption, for a badge on a corner.
+    property int captionInset: 0
 
     contentItem: ColumnLayout {
         spacing: 0
@@ -23,6 +25,8 @@ PictureButton {
             horizontalAlignment: Text.AlignHCenter
             Accessible.ignored: true
             Layout.fillWidth: true
+            Layout.leftMargin: button.captionInset
+            Layout.rightMargin: button.captionInset
             Layout.bottomMargin: Theme.dp(12)
         }
         Image {

@@ -9,12 +9,17 @@ T.Control {
 
     // The height in points of 160 dpi; 0 for four lines.
     property int heightLowRes: 0
+    // One paragraph, as high as its lines and with no line break of its own: a text field that wraps where a
+    // narrow screen cannot hold its text on one line.
+    property bool paragraph: false
     property alias text: editor.text
     property alias placeholderText: editor.placeholderText
     property alias readOnly: editor.readOnly
 
     implicitWidth: Theme.dp(160)
-    implicitHeight: ScreenSize.toSizeFromLowerDensity(heightLowRes || 112)
+    // The text itself takes taps, and so is at least a touch target high.
+    implicitHeight: paragraph ? Math.max(Theme.touchTarget, editor.implicitHeight) + topPadding + bottomPadding
+                              : ScreenSize.toSizeFromLowerDensity(heightLowRes || 112)
     padding: Theme.stroke
     opacity: enabled ? 1 : Theme.disabledOpacity
     Layout.fillWidth: true
@@ -42,6 +47,8 @@ T.Control {
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
             Accessible.name: area.Accessible.name
+            Keys.onReturnPressed: event => event.accepted = area.paragraph
+            Keys.onEnterPressed: event => event.accepted = area.paragraph
 
             Label {
                 width: editor.width

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Halvena.Controls
 
-// A switch, with the name of its position beside it.
+// A switch, with the name of its position beside it. A screen reader hears the position as the choice that it
+// is ("Unit: mmol/l", with the caption of its FormItem), never as "checked": the names of both positions are
+// on the screen, and either could be taken for the checked one.
 Choice {
     id: toggle
 
@@ -16,7 +18,14 @@ Choice {
                             namesWidth ? Math.ceil(namesWidth) + leftPadding + rightPadding : implicitIndicatorWidth)
     text: checked ? selectedLabel : unselectedLabel
     Layout.fillWidth: false
-    Accessible.role: Accessible.CheckBox
+    // A checkable button is a check box to a screen reader: this one flips itself.
+    checkable: false
+    Accessible.role: Accessible.Button
+    Accessible.description: text
+    onClicked: {
+        toggle.toggle()
+        toggle.change()
+    }
 
     // Only measured, so that the switch keeps its width as it flips.
     Label { id: selectedName; visible: false; text: toggle.selectedLabel }

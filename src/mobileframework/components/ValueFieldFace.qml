@@ -9,6 +9,9 @@ TextInput {
     property int preferredWidth
     // Else a long text is shortened.
     property bool growsWithText: true
+    // What the value is counted in, where the screen shows that beside the field: a screen reader says it
+    // after the value.
+    property string spokenUnit
 
     implicitWidth: Math.max(widthLowRes ? ScreenSize.toSizeFromLowerDensity(widthLowRes) : preferredWidth,
                             growsWithText ? Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding : 0)
@@ -17,11 +20,21 @@ TextInput {
     text: growsWithText ? field.text : metrics.elidedText
     placeholderText: field.placeholderText
     Accessible.role: Accessible.Button
-    Accessible.name: field.Accessible.name || placeholderText
-    Accessible.description: field.text
+    readonly property string caption: field.Accessible.name || placeholderText
+    readonly property string spokenValue: spokenUnit === "" || field.text === "" ? field.text
+                                                                                 : `${field.text} ${spokenUnit}`
+
+    // The caption and the value in one, as "Glucose (mg/dl): 144"; the field itself is not read apart.
+    Accessible.name: caption === "" || spokenValue === "" ? caption + spokenValue : `${caption}: ${spokenValue}`
     Keys.onReturnPressed: clicked()
     Keys.onSpacePressed: clicked()
     onClicked: field.openPicker()
+
+    Binding {
+        target: face.field.Accessible
+        property: "ignored"
+        value: true
+    }
 
     TextMetrics {
         id: metrics

@@ -1,8 +1,12 @@
 #include "mobileframework/displayobject/Dialog.h"
 
 #include "mobileframework/ApplicationWindow.h"
+#include "mobileframework/ScreenReader.h"
+#include "mobileframework/container/ViewNavigator.h"
 #include "mobileframework/displayobject/PopUp.h"
 #include "mobileframework/os/ScreenSize.h"
+
+#include <QAccessible>
 
 #include <QQuickWindow>
 
@@ -13,6 +17,7 @@ Dialog::Dialog(QQuickItem* parent)
 {
     setFlag(ItemIsFocusScope);
     setPadding(ScreenSize::toSizeFromLowerDensity(16));
+    ScreenReader::addNode(this);
 }
 
 void Dialog::close()
@@ -22,6 +27,8 @@ void Dialog::close()
     const bool hadFocus = hasActiveFocus();
     m_frame->setVisible(false);
     m_frame->deleteLater();
+    QAccessibleEvent ended(this, QAccessible::DialogEnd);
+    QAccessible::updateAccessibility(&ended);
     if (hadFocus) {
         setFocus(false);
         if (m_formerFocus && m_formerFocus->isVisible())
@@ -54,6 +61,9 @@ void Dialog::present(bool modal)
     m_frame = Layouts::create("DialogFrame", overlay, {{"dialog", QVariant::fromValue(this)}});
     setParent(m_frame);
     setParentItem(m_frame);
+    // Layers that a screen reader can be told to hide, now that Qt Quick's types are there.
+    ScreenReader::addNode(m_frame);
+    ScreenReader::addNode(application->navigator());
 
     for (auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
         connect(overlay, resized, this, &QQuickItem::polish);
@@ -62,6 +72,9 @@ void Dialog::present(bool modal)
     connect(this, &Dialog::preferredSizeChanged, this, &QQuickItem::polish);
     place();
     forceActiveFocus();
+    // A screen reader moves into the popup, and reads nothing under it until it closes.
+    QAccessibleEvent started(this, QAccessible::DialogStart);
+    QAccessible::updateAccessibility(&started);
     emit opened();
 }
 

@@ -9,6 +9,7 @@ Message {
     Notice {
         title: popup.title
         text: popup.text
+        alert: true
 
         Button {
             objectName: "close"

@@ -11,6 +11,9 @@ ColumnLayout {
     property alias picture: image.name
     property alias title: title.text
     property alias text: message.text
+    // A screen reader says the text at once, as it does for an alert: what has happened, which the patient
+    // must hear.
+    property bool alert: false
 
     spacing: Theme.space
 
@@ -42,6 +45,7 @@ ColumnLayout {
             id: message
             objectName: "message"
             lineHeight: 1.15
+            Accessible.role: notice.alert ? Accessible.AlertMessage : Accessible.StaticText
             Layout.fillWidth: true
         }
     }

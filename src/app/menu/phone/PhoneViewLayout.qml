@@ -46,7 +46,8 @@ PhoneView {
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 1
-                    Accessible.description: badge.description
+                    captionInset: badge.visible ? badge.width - button.rightPadding : 0
+                    Accessible.name: badge.description === "" ? text : `${text}, ${badge.description}`
                     // The delegate reaches the ids around it, which this linter does not follow into a delegate.
                     onClicked: home.open(index) // qmllint disable unqualified
 

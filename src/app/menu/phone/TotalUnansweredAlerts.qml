@@ -7,7 +7,7 @@ Rectangle {
     // The name of the topic whose control wears the badge. The prescriptions lead to the questions.
     required property string topic
     readonly property int total: UnansweredAlertManager.totalUnansweredAlerts
-    // For that control's accessible description.
+    // Said by a screen reader after the name of that control, as the badge is not read apart.
     readonly property string description: visible ? qsTrId("totalunansweredalerts.description").arg(total) : ""
 
     visible: topic === "prescription" && total > 0

@@ -12,7 +12,7 @@ IconItemRenderer {
     picture: modelData.image
     label: modelData.title
     trailingRoom: badge.visible ? badge.width : 0
-    Accessible.description: badge.description
+    Accessible.name: badge.description === "" ? label : `${label}, ${badge.description}`
     onClicked: outerDocument.openMenuOption(modelData)
 
     TotalUnansweredAlerts {

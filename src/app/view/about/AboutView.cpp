@@ -15,7 +15,8 @@ QVariantMap link(const QString& name, const QString& picture, const QString& tex
 
 QVariantMap webLink(const QString& name, const QString& address, const QString& picture = "about/web")
 {
-    return link(name, picture, address.section("://", -1), address);
+    // A narrow screen breaks an address after a slash, never within a word.
+    return link(name, picture, address.section("://", -1).replace('/', QStringLiteral("/\u200B")), address);
 }
 
 QVariantMap mailLink(const QString& name, const QString& address)

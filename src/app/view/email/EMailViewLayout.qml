@@ -25,10 +25,11 @@ EMailView {
                 }
                 FormItem {
                     label: qsTrId("emailview.subject.label")
-                    TextInput {
+                    TextArea {
                         objectName: "subject"
+                        paragraph: true
                         text: view.subject
-                        onTextEdited: view.subject = text
+                        onTextChanged: view.subject = text
                     }
                 }
                 FormItem {

@@ -8,6 +8,7 @@
 #include "framework/locale/ResourceManager.h"
 #include "framework/utils/Numbers.h"
 #include "framework/utils/Strings.h"
+#include "mobileframework/components/ColorListPicker.h"
 
 using namespace framework;
 
@@ -70,6 +71,13 @@ QString GlucoseRow::getValueText() const
 {
     return m_reading
                ? Numbers::toDecimalText(m_reading->value()) + ' ' + User::current()->getUnitDescription()
+               : QString();
+}
+
+QString GlucoseRow::colorName() const
+{
+    return m_color.alpha()
+               ? mobileframework::ColorListPicker::nameOf(static_cast<int>(m_color.rgb() & 0xffffff))
                : QString();
 }
 

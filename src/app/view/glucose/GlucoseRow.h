@@ -18,6 +18,9 @@ class GlucoseRow : public QObject {
     Q_PROPERTY(QString amountText READ getValueText NOTIFY changed)
     /// That of the reading's glucose band; transparent without one.
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY colorChanged)
+    /// The name of that colour, as the list of colours names it, for those who cannot tell it; empty without
+    /// a band.
+    Q_PROPERTY(QString colorName READ colorName NOTIFY colorChanged)
 public:
     explicit GlucoseRow(QObject* parent = nullptr);
 
@@ -33,6 +36,7 @@ public:
     QString messageFunctionFooter() const;
     /// "120 mg/dl".
     QString getValueText() const;
+    QString colorName() const;
 
 signals:
     void changed();

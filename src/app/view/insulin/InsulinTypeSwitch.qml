@@ -26,6 +26,7 @@ ToggleSwitch {
     }
 
     selectedLabel: qsTrId("insulinview.rapidinsuline")
+    Accessible.name: `${qsTrId("insulinview.shown")}: ${text}`
     unselectedLabel: qsTrId("insulinview.longinsuline")
     implicitHeight: Theme.touchTarget
     leftPadding: 0

@@ -84,19 +84,34 @@ QVariantMap PrescriptionManager::describe(const Row& row) const
 {
     QStringList texts;
     QVariantList lines;
-    const auto addLine = [&](const QString& field, const QString& value) {
-        const QString caption = captionOf(field) + ':';
-        texts.append(caption + ' ' + value);
-        lines.append(QVariantMap{{"field", field}, {"caption", caption}, {"value", value}});
+    const auto spoken = [&](const QString& field, const QString& value) {
+        return captionOf(field) + ": " + value;
+    };
+    const auto addLine = [&](const QString& field, const QString& value, bool speak = true) {
+        if (speak)
+            texts.append(spoken(field, value));
+        lines.append(QVariantMap{{"field", field}, {"caption", captionOf(field) + ':'}, {"value", value}});
     };
 
     addLine("doctorname", textOf(row["doctorname"]));
     addLine("datetime", DateFormatter::format(row["date"]) + " / " + textOf(row["time"]));
+    // The screen shows each paired column as a block of lines, whose places tell which values go together; a
+    // screen reader says them the n-th of each after another, so that every dose is heard with its time.
+    QList<std::pair<QString, QStringList>> paired;
     for (const auto& [name, folding] : m_columns) {
         if (folding == Hidden || name == NOTES)
             continue;
-        for (const QString& value : valuesOf(row, name))
-            addLine(name, value);
+        const QStringList values = valuesOf(row, name);
+        if (folding == Paired)
+            paired.append({name, values});
+        for (const QString& value : values)
+            addLine(name, value, folding != Paired);
+    }
+    for (qsizetype place = 0; !paired.isEmpty() && place < paired.first().second.size(); ++place) {
+        QStringList together;
+        for (const auto& [name, values] : paired)
+            together.append(spoken(name, values.value(place)));
+        texts.append(together.join(", "));
     }
     for (const QString& note : valuesOf(row, NOTES)) {
         if (!Strings::isEmpty(note))

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Halvena.Controls
 import Halvena.App
 
-// A question of the care team, and the switch that answers it.
+// A question of the care team, and the switch that answers it. Both are read as the question with the answer
+// given, "Have you eaten?: Yes".
 ItemRenderer {
     id: row
 
@@ -13,7 +14,7 @@ ItemRenderer {
     verticalPadding: Theme.dp(12)
     down: false
     focusPolicy: Qt.NoFocus
-    Accessible.name: question.text
+    Accessible.name: response.Accessible.name
 
     contentItem: RowLayout {
         spacing: Theme.dp(12)
@@ -26,10 +27,11 @@ ItemRenderer {
             Layout.fillWidth: true
         }
         AlertResponseSwitch {
+            id: response
             objectName: "response"
             checked: row.entity?.confirmed ?? true
             rightPadding: 0
-            Accessible.description: question.text
+            Accessible.name: `${question.text}: ${text}`
             onChange: row.entity.confirmed = checked
         }
     }

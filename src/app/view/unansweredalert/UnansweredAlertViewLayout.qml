@@ -57,6 +57,7 @@ UnansweredAlertView {
             Button {
                 objectName: "send"
                 enabled: !UnansweredAlertManager.sending && !view.firstConfirmationDone
+                         && UnansweredAlertManager.totalUnansweredAlerts > 0
                 kind: UnansweredAlertManager.totalUnansweredAlerts > 0 ? Button.Primary : Button.Secondary
                 text: qsTrId("unansweredalertview.send")
                 Layout.fillWidth: true

@@ -22,6 +22,7 @@ FormItem {
         maxChars: 4
         widthLowRes: 104
         number: item.value
+        spokenUnit: item.unitDescription
         onNumberKeyPadChanged: item.entered(number)
     }
     NumberInput {
@@ -30,12 +31,14 @@ FormItem {
         maxChars: 5
         widthLowRes: 104
         number: item.value
+        spokenUnit: item.unitDescription
         Accessible.name: item.label
         onNumberKeyPadChanged: item.entered(number)
     }
     Label {
         text: item.unitDescription
         color: Theme.textSecondary
+        Accessible.ignored: true
         Layout.fillWidth: true
     }
 }

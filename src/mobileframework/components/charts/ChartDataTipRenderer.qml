@@ -38,5 +38,9 @@ Rectangle {
         textFormat: Text.StyledText
         color: "#000000"
         horizontalAlignment: Text.AlignHCenter
+        // A screen reader says what the tip reads, without its markup.
+        Accessible.name: text.replace(/<br\s*\/?>/gi, "\n").replace(/<[^>]*>/g, "")
+                             .replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
+                             .replace(/&nbsp;/g, " ").replace(/&amp;/g, "&")
     }
 }

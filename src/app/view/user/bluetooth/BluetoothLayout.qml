@@ -19,7 +19,6 @@ Bluetooth {
                     BluetoothModeSwitch {
                         objectName: "bluetoothmode"
                         settings: view
-                        Accessible.description: text
                     }
                 }
                 FormItem {

@@ -32,7 +32,6 @@ Config {
                         id: unit
                         objectName: "unit"
                         config: view
-                        Accessible.description: text
                     }
                 }
                 GlucoseFormItem {
@@ -68,9 +67,10 @@ Config {
                         maxChars: 3
                         widthLowRes: 104
                         number: view.choinsulinratio
+                        spokenUnit: ratioUnit.text
                         onNumberKeyPadChanged: view.choinsulinratio = number
                     }
-                    Note { text: qsTrId("config.perunit").arg("g") }
+                    Note { id: ratioUnit; text: qsTrId("config.perunit").arg("g"); Accessible.ignored: true }
                 }
                 FormItem {
                     label: qsTrId("config.correctionfactor")
@@ -80,9 +80,10 @@ Config {
                         maxChars: 5
                         widthLowRes: 104
                         number: view.correctionfactor
+                        spokenUnit: factorUnit.text
                         onNumberKeyPadChanged: view.correctionfactor = number
                     }
-                    Note { text: qsTrId("config.perunit").arg(unit.text) }
+                    Note { id: factorUnit; text: qsTrId("config.perunit").arg(unit.text); Accessible.ignored: true }
                 }
             }
         }
@@ -94,7 +95,6 @@ Config {
                     TimeSetSwitch {
                         objectName: "timeset"
                         config: view
-                        Accessible.description: text
                     }
                 }
                 FormItem {

@@ -5,7 +5,7 @@ BandItemRenderer {
     minCaption: qsTrId("insulinerateview.list.itemrenderer.min")
     maxCaption: qsTrId("insulinerateview.list.itemrenderer.max")
     useAmount: true
-    amountText: entity?.units ?? ""
+    amountText: entity ? qsTrId("dose.units").arg(entity.units) : ""
     decorator: "insulin/insulineLeft"
     decoratorWidth: Theme.dp(22)
     decoratorHeight: Theme.dp(34)
