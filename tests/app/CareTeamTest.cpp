@@ -172,7 +172,7 @@ private slots:
         app.waitForMenus();
         app.open("prescription");
         QCOMPARE(readList(app, "basalInsulin"),
-                 QStringList{"Doctor: \nPrescribed on:  / \nInsulin: Slow 30\nDose (units): 20.0\nTime: "});
+                 QStringList{"Doctor: \nPrescribed on:  / \nInsulin: Slow 30\nDose (units): 20.0, Time: "});
 
         // Downloaded on a later day than the back end's change, the list is up to date.
         Clock::set(QDateTime(QDate(2030, 3, 12), QTime(9, 0)));
@@ -562,8 +562,8 @@ private slots:
         app.open("prescription");
         const QStringList basal = readList(app, "basalInsulin");
         QCOMPARE(basal.size(), 4);
-        QVERIFY2(basal.filter("Dose (units): Not given\n").size() == 3, qPrintable(basal.join(" | ")));
-        QCOMPARE(basal.filter("Dose (units): 12.0\n").size(), 1);
+        QVERIFY2(basal.filter("Dose (units): Not given, ").size() == 3, qPrintable(basal.join(" | ")));
+        QCOMPARE(basal.filter("Dose (units): 12.0, ").size(), 1);
         QVERIFY(readList(app, "bolusInsulin").first().contains("Scale (units): Not given\n"));
     }
 
