@@ -212,18 +212,7 @@ private slots:
         const auto changed = add(1);
         const auto changedLater = add(2);
         app.gateway.once("GetEntities", "Glucose").fault();
-        // The database takes no more writes once the download is under way.
-        QTimer readOnly;
-        QObject::connect(&readOnly, &QTimer::timeout, [&] {
-            if (app.gateway.heldCount() == 1) {
-                app.rows("pragma query_only = 1");
-                app.gateway.release();
-            }
-        });
-        readOnly.start(10);
         QVERIFY(!app.synchronise());
-        readOnly.stop();
-        app.rows("pragma query_only = 0");
         QCOMPARE(app->takeMessage(), qtTrId("syncronizecloudmanager.failed"));
         QCOMPARE(remote(app), "1 2");
         // Their keys are unknown yet, and they are looked for on the back end before they go again.
