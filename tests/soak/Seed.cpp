@@ -23,11 +23,14 @@ using Key = QString;
 
 /// A save of a reading, its deletion, or a record put in the meter, and what the application said of it.
 struct Attempt {
-    enum class Kind { Save, Delete, Meter };
+    /// A move is what an edit of a reading's date and time makes of it at its earlier moment.
+    enum class Kind { Save, Delete, Meter, Move };
     enum class Outcome { Unknown, Confirmed, Failed };
     Kind kind = Kind::Save;
     int run = 0;
     Key key;
+    /// The moment that a save moved the reading from, if it did.
+    Key from;
     QJsonObject values;
     Outcome outcome = Outcome::Unknown;
     /// When it was told, and when confirmed, in one order over all runs.
@@ -40,6 +43,8 @@ struct Attempt {
     bool isRestored = false;
 
     bool isDelete() const { return kind == Kind::Delete; }
+    /// Whether the reading leaves its moment on the device.
+    bool isGone() const { return kind == Kind::Delete || kind == Kind::Move; }
     bool isUnknown() const { return outcome == Outcome::Unknown; }
 };
 
@@ -69,6 +74,27 @@ QString show(const QJsonObject& values)
     return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
 }
 
+/// The readings of a backup, or of the device after a restore.
+struct Diary {
+    QMap<Key, QJsonObject> values;
+    /// Each reading as a line, in order, to tell two diaries apart.
+    QStringList lines;
+
+    void add(const Key& key, const QJsonObject& readingValues)
+    {
+        values.insert(key, readingValues);
+        const auto at = std::ranges::lower_bound(lines, key + ' ' + show(readingValues));
+        lines.insert(at, key + ' ' + show(readingValues));
+    }
+};
+
+/// A restore: when it was told, what its backup held, and what the device held after it.
+struct Restore {
+    int order = 0;
+    Diary held;
+    Diary after;
+};
+
 QString integrityOf(const std::function<QString()>& check)
 {
     try {
@@ -93,6 +119,7 @@ public:
 
     SeedOutcome play()
     {
+        m_isInMmol = pick(0, 1) == 0;
         const int runs = pick(2, 4);
         for (int run = 0; run < runs; ++run)
             playRun(run, false);
@@ -151,6 +178,10 @@ private:
                               m_gateway.configFile()};
         if (isFinal)
             arguments.append("--final");
+        if (m_isInMmol)
+            arguments.append("--mmol");
+        if (!isFinal && pick(0, 2) == 0)
+            arguments.append({"--timeout", "1"});
 
         m_gateway.setRun(run);
         QEventLoop loop;
@@ -185,6 +216,8 @@ private:
         }
         m_gateway.runEnded(run);
         m_gateway.setChaos(false);
+        for (auto& [number, held] : std::exchange(m_backups, {}))
+            m_backupFiles.append(held);
         if (isKilled)
             ++m_outcome.kills;
         else if (patient.exitStatus() != QProcess::NormalExit || patient.exitCode() != 0)
@@ -214,18 +247,51 @@ private:
             attempt.run = run;
             attempt.key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
             attempt.values = QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object();
+            if (const auto move = m_moves.extract({run, line.section(' ', 1, 1).toInt()}))
+                attempt.from = move.mapped();
             attempt.toldAs = ++m_order;
+        } else if (word == "move") {
+            m_moves[{run, line.section(' ', 1, 1).toInt()}] =
+                keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
+        } else if (word == "synchronisation") {
+            m_synchronisations.append(++m_order);
+        } else if (word == "backup") {
+            m_backups[{run, line.section(' ', 1, 1).toInt()}];
         } else if (word == "restore") {
-            m_restores[{run, line.section(' ', 1, 1).toInt()}];
-        } else if (word == "held") {
-            m_restores[{run, line.section(' ', 1, 1).toInt()}].insert(
-                keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3)),
-                QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object());
+            m_restores[{run, line.section(' ', 1, 1).toInt()}].order = ++m_order;
+        } else if (word == "held" || word == "restored") {
+            const std::pair number{run, line.section(' ', 1, 1).toInt()};
+            const Key key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
+            const QJsonObject values = QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object();
+            if (word == "restored")
+                m_restores[number].after.add(key, values);
+            else if (m_backups.contains(number))
+                m_backups[number].add(key, values);
+            else
+                m_restores[number].held.add(key, values);
+        } else if ((word == "confirmed" || word == "failed")
+                   && m_backups.contains({run, line.section(' ', 1, 1).toInt()})) {
+            auto backup = m_backups.extract({run, line.section(' ', 1, 1).toInt()});
+            // A backup confirmed is the file from now on; one that failed may have been written all the same.
+            if (word == "confirmed")
+                m_backupFiles.clear();
+            m_backupFiles.append(backup.mapped());
         } else if ((word == "confirmed" || word == "failed")
                    && m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
             auto restore = m_restores.extract({run, line.section(' ', 1, 1).toInt()});
-            if (word == "confirmed")
+            checkBackupOf(restore.mapped());
+            if (word == "confirmed") {
+                if (restore.mapped().after.lines != restore.mapped().held.lines)
+                    m_outcome.faults.append(
+                        QString("Restore %1 of run %2 was confirmed, but the readings on the "
+                                "device are not those of its backup: %3 rows, and %4 "
+                                "held")
+                            .arg(restore.key().second)
+                            .arg(run)
+                            .arg(restore.mapped().after.lines.size())
+                            .arg(restore.mapped().held.lines.size()));
                 restored(run, restore.mapped(), Attempt::Outcome::Confirmed);
+            }
         } else if (word == "confirmed" || word == "failed") {
             Attempt& attempt = m_attempts[{run, line.section(' ', 1, 1).toInt()}];
             attempt.outcome = word == "failed" ? Attempt::Outcome::Failed : Attempt::Outcome::Confirmed;
@@ -283,11 +349,22 @@ private:
                 {keyOf(row["date"].toString(), row["time"].toString()), values, row["id"].toLongLong()});
         }
 
-        for (const auto& [number, held] : std::exchange(m_restores, {}))
-            restored(number.first, held, Attempt::Outcome::Unknown);
+        for (const auto& [number, restore] : std::exchange(m_restores, {})) {
+            checkBackupOf(restore);
+            restored(number.first, restore, Attempt::Outcome::Unknown);
+        }
         std::map<Key, QList<const Attempt*>> attemptsOf;
-        for (const auto& [number, attempt] : m_attempts)
+        std::list<Attempt> moves;
+        for (const auto& [number, attempt] : m_attempts) {
             attemptsOf[attempt.key].append(&attempt);
+            if (attempt.from.isEmpty())
+                continue;
+            Attempt& move = moves.emplace_back(attempt);
+            move.kind = Attempt::Kind::Move;
+            move.key = attempt.from;
+            move.from.clear();
+            attemptsOf[move.key].append(&move);
+        }
         QSet<Key> keys;
         for (const Row& row : remote)
             keys.insert(row.key);
@@ -331,7 +408,7 @@ private:
             if (attempt->outcome == Attempt::Outcome::Confirmed
                 && (!expected.last || attempt->confirmedAs > expected.last->confirmedAs))
                 expected.last = attempt;
-        if (expected.last && !expected.last->isDelete()) {
+        if (expected.last && !expected.last->isGone()) {
             expected.values.append(expected.last->values);
             expected.mayBeGone = false;
         }
@@ -339,7 +416,7 @@ private:
         for (const Attempt* attempt : attempts) {
             if (!attempt->isUnknown() || attempt->toldAs < after)
                 continue;
-            if (attempt->isDelete())
+            if (attempt->isGone())
                 expected.mayBeGone = true;
             else
                 expected.values.append(attempt->values);
@@ -352,7 +429,7 @@ private:
     {
         QList<QJsonObject> values;
         for (const Attempt* attempt : attempts)
-            if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
+            if (!attempt->isGone() && attempt->outcome != Attempt::Outcome::Failed)
                 values.append(attempt->values);
         return values;
     }
@@ -361,10 +438,14 @@ private:
                       const QList<Row>& there)
     {
         const Expected expected = expectedOf(attempts);
-        if (expected.last && !expected.last->isDelete())
+        if (expected.last && !expected.last->isGone())
             ++m_outcome.confirmed;
-        else if (expected.last)
+        else if (expected.last && expected.last->isDelete())
             ++m_outcome.deleted;
+        if (expected.last && expected.last->kind == Attempt::Kind::Move) {
+            checkMovedFrom(key, attempts, here, there);
+            return;
+        }
         const QList<QJsonObject> sent = sentValuesOf(attempts);
         const auto wasSent = [&](const QJsonObject& values) {
             return std::ranges::any_of(sent, [&](const QJsonObject& other) { return same(values, other); });
@@ -375,8 +456,7 @@ private:
         // is sent again.
         const Row* known = nullptr;
         const auto rank = [&](const Row& row) {
-            return (expected.allows(row.values) ? 2 : 0)
-                   + (m_gateway.lostAnswerOfAdd(row.id).isNull() ? 1 : 0);
+            return (expected.allows(row.values) ? 2 : 0) + (m_gateway.whyDoubled(row.id).isNull() ? 1 : 0);
         };
         for (const Row& row : there) {
             const bool isMine = std::ranges::any_of(here, [&](const Row& mine) {
@@ -388,8 +468,13 @@ private:
         const QSet<qint64> allowedExtras = checkExtraCopies(key, attempts, there, known);
 
         // The device: once, with what the patient was told last, or with what a save under way at a kill
-        // would have stored. A full synchronisation may bring back from the back end a reading deleted on the
-        // device, the values that a restore took back, and an allowed extra copy.
+        // would have stored. A full synchronisation that starts after a deletion or a restore may bring back
+        // from the back end the deleted reading, or the values that the restore took back; and any may bring
+        // an allowed extra copy.
+        const bool mayBeBack = expected.last && (expected.last->isDelete() || expected.last->isRestored)
+                               && std::ranges::any_of(m_synchronisations, [&](int order) {
+                                      return order > expected.last->confirmedAs;
+                                  });
         QList<Row> mine;
         for (const Row& row : here) {
             const bool isExtra =
@@ -402,10 +487,9 @@ private:
         if (mine.size() > 1)
             differ(key, QString("is %1 times on the device").arg(mine.size()));
         for (const Row& row : mine) {
-            const bool isBack = expected.last && (expected.last->isDelete() || expected.last->isRestored)
-                                && std::ranges::any_of(there, [&](const Row& other) {
-                                       return other.id == row.id && same(row.values, other.values);
-                                   });
+            const bool isBack = mayBeBack && std::ranges::any_of(there, [&](const Row& other) {
+                                    return other.id == row.id && same(row.values, other.values);
+                                });
             if (!expected.allows(row.values) && !isBack)
                 differ(key, "is on the device as " + show(row.values) + ", but " + told(expected));
             if (row.id == 0 && !there.isEmpty())
@@ -422,7 +506,13 @@ private:
         // The back end: what the device holds, but where a change that reached it late and whose answer was
         // lost overwrote a newer one. A deleted reading stays there, as the last upload left it.
         if (!known) {
-            if (!expected.mayBeGone)
+            // A change that reached the back end late may have taken its record back to an earlier moment.
+            const Row* moved = mine.isEmpty() || mine.first().id <= 0 ? nullptr : &mine.first();
+            const QString late = moved ? m_gateway.whyOverwritten(moved->id) : QString();
+            if (!late.isNull())
+                allow("overwrite", late,
+                      key + ": " + m_gateway.lastWriteOf(moved->id) + ", at another moment");
+            else if (!expected.mayBeGone)
                 differ(key, "is not on the back end, but " + told(expected));
             return;
         }
@@ -434,7 +524,7 @@ private:
         // A restore takes the device back to its backup, and the back end keeps the later values.
         if ((isAsDevice || (expected.last && expected.last->isRestored)) && isAsTold)
             return;
-        const QString lost = m_gateway.lostAnswerOfLastWrite(known->id);
+        const QString lost = m_gateway.whyOverwritten(known->id);
         if (!lost.isNull() && wasSent(known->values)) {
             allow("overwrite", lost,
                   key + ": " + m_gateway.lastWriteOf(known->id) + ": " + show(known->values)
@@ -458,12 +548,12 @@ private:
             return {};
         QList<const Attempt*> unused;
         for (const Attempt* attempt : attempts)
-            if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
+            if (!attempt->isGone() && attempt->outcome != Attempt::Outcome::Failed)
                 unused.append(attempt);
         const QList<const Attempt*> sent = unused;
         QStringList excuses;
         for (const Row& row : there) {
-            const QString lost = m_gateway.lostAnswerOfAdd(row.id);
+            const QString lost = m_gateway.whyDoubled(row.id);
             const QJsonObject created = m_gateway.createdValuesOf(row.id);
             const auto match = std::ranges::find_if(
                 unused, [&](const Attempt* attempt) { return same(created, attempt->values); });
@@ -504,14 +594,18 @@ private:
 
     /// A restore makes the device's readings those of the backup, and drops the others.
     /// One that a kill left without an outcome may have done so or not.
-    void restored(int run, const QMap<Key, QJsonObject>& held, Attempt::Outcome outcome)
+    void restored(int run, const Restore& restore, Attempt::Outcome outcome)
     {
+        const QMap<Key, QJsonObject>& held = restore.held.values;
         QSet<Key> keys;
-        for (const auto& [number, attempt] : m_attempts)
+        for (const auto& [number, attempt] : m_attempts) {
             keys.insert(attempt.key);
+            if (!attempt.from.isEmpty())
+                keys.insert(attempt.from);
+        }
         for (auto it = held.begin(); it != held.end(); ++it)
             keys.insert(it.key());
-        const int order = ++m_order;
+        const int order = restore.order;
         for (const Key& key : std::as_const(keys)) {
             Attempt& attempt = m_attempts[{run, -++m_restored}];
             attempt.kind = held.contains(key) ? Attempt::Kind::Save : Attempt::Kind::Delete;
@@ -522,6 +616,49 @@ private:
             attempt.toldAs = order;
             attempt.confirmedAs = outcome == Attempt::Outcome::Confirmed ? order : 0;
             attempt.isRestored = true;
+        }
+    }
+
+    /// The backup that a restore read must be the one confirmed last, or one made after it whose outcome is
+    /// unknown or failed.
+    void checkBackupOf(const Restore& restore)
+    {
+        if (std::ranges::any_of(m_backupFiles,
+                                [&](const Diary& backup) { return backup.lines == restore.held.lines; }))
+            return;
+        m_outcome.faults.append(
+            QString("A restore read a backup of %1 readings, which no backup since the last "
+                    "one confirmed held")
+                .arg(restore.held.lines.size()));
+        for (const QString& line : restore.held.lines)
+            m_outcome.faults.append("    held " + line);
+        if (!m_backupFiles.isEmpty())
+            for (const QString& line : m_backupFiles.first().lines)
+                m_outcome.faults.append("    confirmed " + line);
+    }
+
+    /// A reading moved from this moment by its last confirmed save: the device holds it no longer here,
+    /// and the back end neither, but for an allowed extra copy or a change that reached it late.
+    void checkMovedFrom(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& here,
+                        const QList<Row>& there)
+    {
+        for (const Row& row : here)
+            differ(key, "is on the device as " + show(row.values) + ", but it was confirmed moved");
+        const QList<QJsonObject> sent = sentValuesOf(attempts);
+        for (const Row& row : there) {
+            const QString doubled = m_gateway.whyDoubled(row.id);
+            const QString late = m_gateway.whyOverwritten(row.id);
+            const bool wasSent = std::ranges::any_of(sent, [&](const QJsonObject& values) {
+                return same(values, m_gateway.createdValuesOf(row.id));
+            });
+            if (!doubled.isNull() && wasSent)
+                allow("double", doubled,
+                      key + ": " + m_gateway.storyOf(row.id) + ", now " + show(row.values));
+            else if (!late.isNull())
+                allow("overwrite", late, key + ": " + m_gateway.lastWriteOf(row.id) + ", moved back");
+            else
+                differ(key, "is on the back end as " + show(row.values) + ", but it was confirmed moved; "
+                                + m_gateway.lastWriteOf(row.id));
         }
     }
 
@@ -576,8 +713,18 @@ private:
     std::map<std::pair<int, int>, Attempt> m_attempts;
     int m_order = 0;
     int m_restored = 0;
-    /// The readings of each restore's backup, until its outcome.
-    std::map<std::pair<int, int>, QMap<Key, QJsonObject>> m_restores;
+    /// Each restore, until its outcome.
+    std::map<std::pair<int, int>, Restore> m_restores;
+    /// The readings of each backup, until its outcome.
+    std::map<std::pair<int, int>, Diary> m_backups;
+    /// What the backup file may hold: what the last confirmed backup held, then those of the backups since
+    /// that failed or whose outcome is unknown.
+    QList<Diary> m_backupFiles;
+    /// The moment that each save to come moves its reading from.
+    std::map<std::pair<int, int>, Key> m_moves;
+    /// When each full synchronisation started, in the order of the attempts.
+    QList<int> m_synchronisations;
+    bool m_isInMmol = false;
     bool m_isMeterTaken = false;
     QList<Row> m_device;
     QString m_databaseFile;
