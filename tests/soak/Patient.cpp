@@ -118,17 +118,17 @@ private:
             void (Day::*play)();
         };
         static constexpr Action actions[] = {
-            {19, "add", &Day::add},
-            {5, "meter read", &Day::readMeter},
-            {18, "edit", &Day::edit},
-            {4, "deletion", &Day::remove},
-            {11, "meal", &Day::meal},
+            {16, "add", &Day::add},
+            {6, "meter read", &Day::readMeter},
+            {15, "edit", &Day::edit},
+            {5, "deletion", &Day::remove},
+            {10, "meal", &Day::meal},
             {5, "import", &Day::import},
-            {10, "upload", &Day::upload},
+            {8, "upload", &Day::upload},
             {5, "synchronisation", &Day::synchronise},
-            {4, "backup", &Day::backUp},
-            {3, "restore", &Day::restore},
-            {8, "broken database", &Day::breakDatabase},
+            {6, "backup", &Day::backUp},
+            {6, "restore", &Day::restore},
+            {10, "broken database", &Day::breakDatabase},
             {8, "mended database", &Day::mendDatabase},
         };
         int roll = pick(0, 99);
@@ -209,8 +209,8 @@ private:
         });
         if (!error.isNull())
             return;
-        // Now and then the patient sends what waits first, as the refusal asks.
-        if (pick(0, 1) == 0) {
+        // Mostly the patient sends what waits first, as the refusal asks.
+        if (pick(0, 3) > 0) {
             QSignalSpy finished(app::AutoSyncCloudManager::instance(), &app::AutoSyncCloudManager::finished);
             app::AutoSyncCloudManager::instance()->execute();
             Q_UNUSED(finished.wait(10'000))
@@ -340,7 +340,19 @@ private:
         const int number = ++m_attempts;
         tell(QString("delete %1 %2 %3").arg(number).arg(reading->date(), reading->time()));
         reading->markAsDeleted();
-        tellOutcome(number, SQLiteManager::saveEntity(reading).isNull());
+        const bool isDeleted = SQLiteManager::saveEntity(reading).isNull();
+        tellOutcome(number, isDeleted);
+        // The diary that the patient goes back to must no longer list it.
+        int listed = 0;
+        if (isDeleted
+            && sqlite::errorOf([&] {
+                   listed = TestApplication::value("select count(*) from Glucose where date = ? and time = ?",
+                                                   {reading->date(), reading->time()})
+                                .toInt();
+               }).isNull()
+            && listed > 0)
+            tell("note the diary still lists the reading of " + reading->date() + ' ' + reading->time()
+                 + ", whose deletion was confirmed");
     }
 
     /// The meal wizard's save, from its reading and its foods. Now and then the meal follows a reading of a
@@ -478,11 +490,11 @@ private:
     /// full disk would, until it is mended.
     void breakDatabase()
     {
-        static const char* const statements[] = {"insert", "update", "delete"};
-        static const char* const tables[] = {"Glucose",      "Glucose", "Glucose",   "GlucoseRate",
-                                             "InsulineRate", "User",    "parameters"};
-        const char* const statement = statements[pick(0, 2)];
-        const char* const table = tables[pick(0, 6)];
+        static const char* const statements[] = {"insert", "update", "update", "insert", "delete"};
+        static const char* const tables[] = {"Glucose",     "Glucose",      "Glucose", "Glucose",
+                                             "GlucoseRate", "InsulineRate", "User",    "parameters"};
+        const char* const statement = statements[pick(0, 4)];
+        const char* const table = tables[pick(0, 7)];
         const QString error = sqlite::errorOf([&] {
             if (table == std::string_view("parameters"))
                 TestApplication::breakParameters(statement);

@@ -339,7 +339,7 @@ private:
         if (backEnd != "ok")
             m_outcome.faults.append("The gateway's database fails its integrity check: " + backEnd);
 
-        QList<Row> remote;
+        QList<Row>& remote = m_remote;
         for (const QVariantMap& row : m_gateway.rows("select id, date, time, value, carbohydrates, "
                                                      "insulineunits, postprandial, notes from glucose "
                                                      "where userid = ?",
@@ -471,6 +471,7 @@ private:
         // would have stored. A full synchronisation that starts after a deletion or a restore may bring back
         // from the back end the deleted reading, or the values that the restore took back; and any may bring
         // an allowed extra copy.
+        const bool isRestored = expected.last && expected.last->isRestored;
         const bool mayBeBack = expected.last && (expected.last->isDelete() || expected.last->isRestored)
                                && std::ranges::any_of(m_synchronisations, [&](int order) {
                                       return order > expected.last->confirmedAs;
@@ -495,13 +496,21 @@ private:
             if (row.id == 0 && !there.isEmpty())
                 differ(key, "is on the device without the key of its copy on the back end, so that its next "
                             "change would go as a new reading");
-            else if (row.id > 0
-                     && !std::ranges::any_of(there, [&](const Row& other) { return other.id == row.id; }))
+            else if (row.id > 0 && !std::ranges::any_of(isRestored ? m_remote : there, [&](const Row& other) {
+                         return other.id == row.id;
+                     }))
                 differ(key,
                        QString("is on the device with id %1, which the back end does not hold").arg(row.id));
         }
-        if (mine.isEmpty() && !expected.mayBeGone)
+        if (mine.isEmpty() && !expected.mayBeGone && !(isRestored && mayBeBack))
             differ(key, "is not on the device, but " + told(expected));
+        // The back end keeps what it had of a restored reading that waited for nothing, which may be the
+        // values of another moment.
+        if (!known && isRestored
+            && (mine.isEmpty() ? mayBeBack : std::ranges::any_of(m_remote, [&](const Row& other) {
+                   return mine.first().id > 0 && other.id == mine.first().id;
+               })))
+            return;
 
         // The back end: what the device holds, but where a change that reached it late and whose answer was
         // lost overwrote a newer one. A deleted reading stays there, as the last upload left it.
@@ -727,6 +736,7 @@ private:
     bool m_isInMmol = false;
     bool m_isMeterTaken = false;
     QList<Row> m_device;
+    QList<Row> m_remote;
     QString m_databaseFile;
     QString m_backupFile;
     bool m_sawEnd = false;
