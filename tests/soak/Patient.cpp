@@ -344,12 +344,11 @@ private:
         tellOutcome(number, isDeleted);
         // The diary that the patient goes back to must no longer list it.
         int listed = 0;
-        if (isDeleted
-            && sqlite::errorOf([&] {
-                   listed = TestApplication::value("select count(*) from Glucose where date = ? and time = ?",
-                                                   {reading->date(), reading->time()})
-                                .toInt();
-               }).isNull()
+        if (isDeleted && sqlite::errorOf([&] {
+                             listed = TestApplication::value("select count(*) from Glucose where rowid = ?",
+                                                             {reading->rowid()})
+                                          .toInt();
+                         }).isNull()
             && listed > 0)
             tell("note the diary still lists the reading of " + reading->date() + ' ' + reading->time()
                  + ", whose deletion was confirmed");
