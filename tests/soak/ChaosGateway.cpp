@@ -40,7 +40,7 @@ void ChaosGateway::setChaos(bool isOn)
 {
     m_isChaos = isOn;
     // Some runs are calm enough for a full synchronisation, which takes several calls, to get through.
-    m_chaosLevel = pick(0, 2) == 0 ? pick(3, 15) : pick(15, 70);
+    m_chaosLevel = pick(0, 2) == 0 ? pick(3, 15) : pick(20, 75);
     if (!isOn && m_isAway) {
         m_isAway = false;
         m_awayTimes.last().second = now();
@@ -144,7 +144,7 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
             answerHeldDownloads();
     };
     // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
-    const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 44) : 100;
+    const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 47) : 100;
     note(call, QString("received, fate %1").arg(roll));
     const bool isDownload = soak::isDownload(call);
     if (PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS && isDownload && m_isChaos && pick(0, 3) == 0) {
@@ -176,12 +176,12 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
         later(pick(20, 2500), [=] { answer(value); });
     } else if (roll < 30) {
         later(pick(20, 2500), [this, call, answer, &store] { answer(runNoting(call, store)); });
-    } else if (roll < 35) {
+    } else if (roll < 38) {
         responder.drop();
-    } else if (roll < 40) {
+    } else if (roll < 42) {
         runNoting(call, store);
         responder.drop();
-    } else if (roll < 45) {
+    } else if (roll < 47) {
         runNoting(call, store);
         store.answeredAt = now();
         note(call, "answered with a warning in place of the answer");
