@@ -118,8 +118,8 @@ private:
             void (Day::*play)();
         };
         static constexpr Action actions[] = {
-            {16, "add", &Day::add},
-            {6, "meter read", &Day::readMeter},
+            {14, "add", &Day::add},
+            {8, "meter read", &Day::readMeter},
             {15, "edit", &Day::edit},
             {5, "deletion", &Day::remove},
             {10, "meal", &Day::meal},
