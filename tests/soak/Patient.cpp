@@ -124,8 +124,8 @@ private:
             {5, "deletion", &Day::remove},
             {10, "meal", &Day::meal},
             {5, "import", &Day::import},
-            {8, "upload", &Day::upload},
-            {5, "synchronisation", &Day::synchronise},
+            {7, "upload", &Day::upload},
+            {6, "synchronisation", &Day::synchronise},
             {6, "backup", &Day::backUp},
             {6, "restore", &Day::restore},
             {10, "broken database", &Day::breakDatabase},
@@ -151,9 +151,13 @@ private:
             manager, &app::SyncronizeCloudManager::finished, this,
             [](bool succeeded) { qInfo("soak: synchronisation %s", succeeded ? "succeeded" : "failed"); },
             Qt::SingleShotConnection);
+        // Saves whose uploads are still under way make the synchronisation's batch one of several.
         const bool savesMeanwhile = pick(0, 2) > 0;
-        if (savesMeanwhile)
+        if (savesMeanwhile) {
+            add();
             pick(0, 1) == 0 ? add() : edit();
+            waitForSaves();
+        }
         tell("synchronisation");
         manager->execute();
         if (savesMeanwhile)
@@ -209,17 +213,14 @@ private:
         });
         if (!error.isNull())
             return;
-        // Mostly the patient sends what waits first, as the refusal asks.
-        if (pick(0, 3) > 0) {
+        // Mostly the patient sends what waits first, as the refusal asks, and again if some is left.
+        for (int tries = pick(0, 3) > 0 ? 3 : 0; tries > 0 && unsentReadings() > 0; --tries) {
             QSignalSpy finished(app::AutoSyncCloudManager::instance(), &app::AutoSyncCloudManager::finished);
             app::AutoSyncCloudManager::instance()->execute();
             Q_UNUSED(finished.wait(10'000))
         }
-        int unsent = 0;
-        if (!sqlite::errorOf([&] {
-                 unsent = TestApplication::value("select count(*) from Glucose where mobileentitystate > 1")
-                              .toInt();
-             }).isNull())
+        const int unsent = unsentReadings();
+        if (unsent < 0)
             return;
         const int number = ++m_attempts;
         tell(QString("restore %1").arg(number));
@@ -234,6 +235,17 @@ private:
             tellRows("restored", number);
         tellOutcome(number, isRestored);
     }
+    /// Of the rows on the device, those that wait to be sent; -1 when they cannot be read.
+    static int unsentReadings()
+    {
+        int unsent = -1;
+        Q_UNUSED(sqlite::errorOf([&] {
+            unsent =
+                TestApplication::value("select count(*) from Glucose where mobileentitystate > 1").toInt();
+        }))
+        return unsent;
+    }
+
     void mendDatabase() { Q_UNUSED(sqlite::errorOf(&TestApplication::mendDatabase)) }
 
     /// The next moment of the patient's day, by default thirteen minutes on, so that no reading is recent to
