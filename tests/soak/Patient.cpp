@@ -192,6 +192,7 @@ private:
         tell(QString("backup %1").arg(number));
         if (!tellRows("held", number))
             return;
+        tell(QString("backing up %1").arg(number));
         tellOutcome(number, app::BackupRestoreManager::backup());
     }
 
@@ -226,6 +227,7 @@ private:
         tell(QString("restore %1").arg(number));
         for (const QString& reading : std::as_const(held))
             tell(QString("held %1 %2").arg(number).arg(reading));
+        tell(QString("restoring %1").arg(number));
         const bool isRestored = app::BackupRestoreManager::restore();
         if (m_run.isInMmol)
             countInMmol();
@@ -331,7 +333,14 @@ private:
         const auto reading = anyReading();
         if (!reading)
             return;
-        if (pick(0, 3) == 0) {
+        // A moment that a second copy shares would not say which of them moved.
+        int sharing = 2;
+        Q_UNUSED(sqlite::errorOf([&] {
+            sharing = TestApplication::value("select count(*) from Glucose where date = ? and time = ?",
+                                             {reading->date(), reading->time()})
+                          .toInt();
+        }))
+        if (pick(0, 3) == 0 && sharing == 1) {
             tell(QString("move %1 %2 %3").arg(m_attempts + 1).arg(reading->date(), reading->time()));
             advanceClock();
             reading->setDateAS(m_moment.date());

@@ -29,8 +29,10 @@ struct PatientRun {
 ///     confirmed N                      the application said that attempt N was stored
 ///     failed N                         it said that it was not
 ///     move N DATE TIME                 attempt N moves the reading of this date and time
-///     backup N, held N DATE TIME {values}      a backup, and each reading that it is to hold
-///     restore N, held N DATE TIME {values}     a restore, and each reading of the backup
+///     backup N, held N DATE TIME {values}, backing up N
+///                                      a backup, each reading that it is to hold, and its start
+///     restore N, held N DATE TIME {values}, restoring N
+///                                      a restore, each reading of the backup, and its start
 ///     restored N DATE TIME {values}    each reading on the device after restore N
 ///     synchronisation                  a full synchronisation starts
 ///     taken                            a meter read ended with a new reading

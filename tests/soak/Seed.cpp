@@ -76,6 +76,8 @@ QString show(const QJsonObject& values)
 
 /// The readings of a backup, or of the device after a restore.
 struct Diary {
+    /// Whether it was told whole: a kill may cut it short.
+    bool isWhole = false;
     QMap<Key, QJsonObject> values;
     /// Each reading as a line, in order, to tell two diaries apart.
     QStringList lines;
@@ -216,8 +218,10 @@ private:
         }
         m_gateway.runEnded(run);
         m_gateway.setChaos(false);
+        // A backup cut short by the kill may have been written, once it had begun.
         for (auto& [number, held] : std::exchange(m_backups, {}))
-            m_backupFiles.append(held);
+            if (held.isWhole)
+                m_backupFiles.append(held);
         if (isKilled)
             ++m_outcome.kills;
         else if (patient.exitStatus() != QProcess::NormalExit || patient.exitCode() != 0)
@@ -257,6 +261,12 @@ private:
             m_synchronisations.append(++m_order);
         } else if (word == "backup") {
             m_backups[{run, line.section(' ', 1, 1).toInt()}];
+        } else if (word == "backing") {
+            if (m_backups.contains({run, line.section(' ', 2, 2).toInt()}))
+                m_backups[{run, line.section(' ', 2, 2).toInt()}].isWhole = true;
+        } else if (word == "restoring") {
+            if (m_restores.contains({run, line.section(' ', 1, 1).toInt()}))
+                m_restores[{run, line.section(' ', 1, 1).toInt()}].held.isWhole = true;
         } else if (word == "restore") {
             m_restores[{run, line.section(' ', 1, 1).toInt()}].order = ++m_order;
         } else if (word == "held" || word == "restored") {
@@ -349,7 +359,10 @@ private:
                 {keyOf(row["date"].toString(), row["time"].toString()), values, row["id"].toLongLong()});
         }
 
+        // A restore cut short by a kill may have replaced the readings, once it had begun.
         for (const auto& [number, restore] : std::exchange(m_restores, {})) {
+            if (!restore.held.isWhole)
+                continue;
             checkBackupOf(restore);
             restored(number.first, restore, Attempt::Outcome::Unknown);
         }
