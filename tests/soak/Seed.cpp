@@ -265,8 +265,12 @@ private:
             if (m_backups.contains({run, line.section(' ', 2, 2).toInt()}))
                 m_backups[{run, line.section(' ', 2, 2).toInt()}].isWhole = true;
         } else if (word == "restoring") {
-            if (m_restores.contains({run, line.section(' ', 1, 1).toInt()}))
-                m_restores[{run, line.section(' ', 1, 1).toInt()}].held.isWhole = true;
+            // What it read must be what the backups since the last one confirmed may have written.
+            if (m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
+                Restore& restore = m_restores[{run, line.section(' ', 1, 1).toInt()}];
+                restore.held.isWhole = true;
+                checkBackupOf(restore);
+            }
         } else if (word == "restore") {
             m_restores[{run, line.section(' ', 1, 1).toInt()}].order = ++m_order;
         } else if (word == "held" || word == "restored") {
@@ -289,7 +293,6 @@ private:
         } else if ((word == "confirmed" || word == "failed")
                    && m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
             auto restore = m_restores.extract({run, line.section(' ', 1, 1).toInt()});
-            checkBackupOf(restore.mapped());
             if (word == "confirmed") {
                 if (restore.mapped().after.lines != restore.mapped().held.lines)
                     m_outcome.faults.append(
@@ -363,7 +366,6 @@ private:
         for (const auto& [number, restore] : std::exchange(m_restores, {})) {
             if (!restore.held.isWhole)
                 continue;
-            checkBackupOf(restore);
             restored(number.first, restore, Attempt::Outcome::Unknown);
         }
         std::map<Key, QList<const Attempt*>> attemptsOf;
