@@ -160,8 +160,9 @@ private:
         }
         tell("synchronisation");
         manager->execute();
-        if (savesMeanwhile)
-            QTimer::singleShot(pick(0, 1200), this, [this] { pick(0, 1) == 0 ? add() : edit(); });
+        // Edits that land while it runs, as those of another screen do.
+        for (int count = savesMeanwhile ? pick(1, 3) : 0; count > 0; --count)
+            QTimer::singleShot(pick(0, 1500), this, [this] { pick(0, 3) == 0 ? add() : edit(); });
     }
 
     /// The rows of the device's readings, each told on a line that begins with `what` and the number.
