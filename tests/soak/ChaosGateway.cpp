@@ -144,7 +144,7 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
             answerHeldDownloads();
     };
     // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
-    const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 47) : 100;
+    const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 52) : 100;
     note(call, QString("received, fate %1").arg(roll));
     const bool isDownload = soak::isDownload(call);
     if (PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS && isDownload && m_isChaos && pick(0, 3) == 0) {
@@ -186,6 +186,9 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
         store.answeredAt = now();
         note(call, "answered with a warning in place of the answer");
         responder.send("text/html", BROKEN_ANSWER);
+    } else if (roll < 52) {
+        // A request that the back end gives up on, unanswered and not carried out.
+        later(pick(200, 2500), [responder] { responder.drop(); });
     } else {
         answer(runNoting(call, store));
     }

@@ -118,18 +118,18 @@ private:
             void (Day::*play)();
         };
         static constexpr Action actions[] = {
-            {14, "add", &Day::add},
+            {12, "add", &Day::add},
             {8, "meter read", &Day::readMeter},
-            {15, "edit", &Day::edit},
+            {14, "edit", &Day::edit},
             {5, "deletion", &Day::remove},
             {10, "meal", &Day::meal},
             {5, "import", &Day::import},
-            {7, "upload", &Day::upload},
-            {6, "synchronisation", &Day::synchronise},
-            {6, "backup", &Day::backUp},
-            {6, "restore", &Day::restore},
+            {6, "upload", &Day::upload},
+            {8, "synchronisation", &Day::synchronise},
+            {8, "backup", &Day::backUp},
+            {7, "restore", &Day::restore},
             {10, "broken database", &Day::breakDatabase},
-            {8, "mended database", &Day::mendDatabase},
+            {7, "mended database", &Day::mendDatabase},
         };
         int roll = pick(0, 99);
         for (const Action& action : actions) {
