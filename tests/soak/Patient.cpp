@@ -96,7 +96,7 @@ public:
             if (!QTest::qWaitFor([] { return !isSynchronising(); }, 90'000))
                 tell("note the synchronisation did not end");
             playOne();
-            QTest::qWait(pick(0, 250));
+            QTest::qWait(pick(0, 80));
             closePopups();
         }
         // Lets the uploads under way end, as the patient would who waits a while.

@@ -122,7 +122,7 @@ public:
     SeedOutcome play()
     {
         m_isInMmol = pick(0, 1) == 0;
-        const int runs = pick(2, 4);
+        const int runs = pick(3, 5);
         for (int run = 0; run < runs; ++run)
             playRun(run, false);
         m_gateway.setChaos(false);
@@ -209,7 +209,7 @@ private:
         });
         // Now and then it dies before it has even signed in.
         if (!isFinal)
-            killer.start(pick(0, 9) == 0 ? pick(100, 2500) : pick(800, 5000));
+            killer.start(pick(0, 9) == 0 ? pick(100, 2500) : pick(1500, 7000));
         patient.start(m_program, arguments);
         loop.exec();
         if (patient.state() != QProcess::NotRunning) {
