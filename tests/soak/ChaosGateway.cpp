@@ -40,7 +40,7 @@ void ChaosGateway::setChaos(bool isOn)
 {
     m_isChaos = isOn;
     // Some runs are calm enough for a full synchronisation, which takes several calls, to get through.
-    m_chaosLevel = pick(0, 2) == 0 ? pick(3, 15) : pick(20, 75);
+    m_chaosLevel = pick(0, 1) == 0 ? pick(3, 12) : pick(20, 75);
     if (!isOn && m_isAway) {
         m_isAway = false;
         m_awayTimes.last().second = now();
