@@ -144,7 +144,9 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
             answerHeldDownloads();
     };
     // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
-    const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 52) : 100;
+    // Saves, on which most depends, go wrong half as often again.
+    const int level = call.operation.startsWith("SaveEntit") ? m_chaosLevel * 3 / 2 : m_chaosLevel;
+    const int roll = m_isChaos && pick(0, 99) < level ? pick(0, 52) : 100;
     note(call, QString("received, fate %1").arg(roll));
     const bool isDownload = soak::isDownload(call);
     if (PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS && isDownload && m_isChaos && pick(0, 3) == 0) {

@@ -160,9 +160,19 @@ private:
         }
         tell("synchronisation");
         manager->execute();
-        // Edits that land while it runs, as those of another screen do.
-        for (int count = savesMeanwhile ? pick(1, 3) : 0; count > 0; --count)
-            QTimer::singleShot(pick(0, 1500), this, [this] { pick(0, 3) == 0 ? add() : edit(); });
+        // Edits that land while it runs, as those of another screen do, until it ends.
+        if (savesMeanwhile)
+            editWhileSynchronising(pick(2, 5));
+    }
+
+    void editWhileSynchronising(int edits)
+    {
+        QTimer::singleShot(pick(30, 400), this, [this, edits] {
+            if (edits == 0 || !app::SyncronizeCloudManager::instance()->isRunning())
+                return;
+            pick(0, 3) == 0 ? add() : edit();
+            editWhileSynchronising(edits - 1);
+        });
     }
 
     /// The rows of the device's readings, each told on a line that begins with `what` and the number.
