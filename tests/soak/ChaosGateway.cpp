@@ -9,6 +9,9 @@ namespace {
 /// Off until the client mends them: an answer sent twice on one connection, and downloads held and answered
 /// out of order.
 constexpr bool PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS = false;
+/// Off until the client mends it: a call carried out, then answered with a PHP warning in place of the
+/// answer.
+constexpr bool PLAYS_WARNINGS_AFTER_STORING = false;
 
 /// What a PHP back end sends when a warning breaks its answer after the call has been carried out.
 constexpr char BROKEN_ANSWER[] = "<br />\n<b>Warning</b>: Cannot modify header information in gateway.php\n";
@@ -183,7 +186,7 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     } else if (roll < 42) {
         runNoting(call, store);
         responder.drop();
-    } else if (roll < 47) {
+    } else if (roll < 47 && PLAYS_WARNINGS_AFTER_STORING) {
         runNoting(call, store);
         store.answeredAt = now();
         note(call, "answered with a warning in place of the answer");

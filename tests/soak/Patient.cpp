@@ -481,6 +481,9 @@ private:
     void readMeter()
     {
         using Fault = platform::SimulatedMeter::Fault;
+        // A read still under way would take records put in the meter meanwhile, or not.
+        if (m_meterDriver)
+            return;
         app::User::current()->setGlucosemeter(platform::SimulatedMeter::NAME);
         platform::SimulatedMeter& meter = m_device.bluetooth().meter;
         for (int count = pick(0, 2) == 0 ? 1 : pick(2, 4), index = 0; index < count; ++index) {
@@ -505,6 +508,7 @@ private:
                                            Fault::Truncated};
         meter.fault = faults[pick(0, 4)];
         auto* driver = new app::LifeScanUltraMini(this);
+        m_meterDriver = driver;
         connect(driver, &app::LifeScanUltraMini::getDataCompleted, this, [driver] {
             tell("taken");
             driver->deleteLater();
@@ -552,6 +556,7 @@ private:
     QDateTime m_moment;
     int m_attempts = 0;
     int m_imports = 0;
+    QPointer<app::LifeScanUltraMini> m_meterDriver;
     /// Saves whose rows are still to be written.
     int m_saving = 0;
 };
