@@ -13,6 +13,9 @@ constexpr bool PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS = false;
 /// answer.
 constexpr bool PLAYS_WARNINGS_AFTER_STORING = false;
 
+/// How long after an answer the device may still die before it has noted it.
+constexpr qint64 NOTING_MS = 300;
+
 /// What a PHP back end sends when a warning breaks its answer after the call has been carried out.
 constexpr char BROKEN_ANSWER[] = "<br />\n<b>Warning</b>: Cannot modify header information in gateway.php\n";
 
@@ -239,7 +242,13 @@ QString ChaosGateway::whyDoubled(qint64 id) const
         // it was stored only after that download.
         const bool isAfterDownload = std::ranges::any_of(
             m_readingDownloads, [&](qint64 at) { return at >= store.receivedAt && at < *store.storedAt; });
-        return isAfterDownload ? QString("stored after a download that could not find it") : QString();
+        if (isAfterDownload)
+            return "stored after a download that could not find it";
+        // Killed before it could note the answer, as near as the soak can tell.
+        const qint64 runEnd = m_runEnds.value(store.run, std::numeric_limits<qint64>::max());
+        if (runEnd < *store.storedAt || (store.answeredAt && runEnd < *store.answeredAt + NOTING_MS))
+            return "its run was killed before it could note the answer";
+        return {};
     }
     return {};
 }

@@ -341,6 +341,8 @@ private:
     /// Now and then the patient mends the reading's date and time too, to a moment of its own.
     void edit()
     {
+        // The editor opens on the row as the last one left it.
+        waitForSaves();
         const auto reading = anyReading();
         if (!reading)
             return;

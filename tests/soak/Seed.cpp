@@ -576,8 +576,14 @@ private:
                 unused.append(attempt);
         const QList<const Attempt*> sent = unused;
         QStringList excuses;
+        // A restore gives back rows whose keys the backup did not hold, which their values may no longer
+        // find.
+        const bool isRestored = std::ranges::any_of(
+            attempts, [](const Attempt* attempt) { return attempt->isRestored && !attempt->isGone(); });
         for (const Row& row : there) {
-            const QString lost = m_gateway.whyDoubled(row.id);
+            QString lost = m_gateway.whyDoubled(row.id);
+            if (lost.isNull() && isRestored)
+                lost = "restored from a backup that lacked its key";
             const QJsonObject created = m_gateway.createdValuesOf(row.id);
             const auto match = std::ranges::find_if(
                 unused, [&](const Attempt* attempt) { return same(created, attempt->values); });
@@ -703,8 +709,8 @@ private:
                 continue;
             }
             attempt.outcome = Attempt::Outcome::Confirmed;
-            // It was stored before anything of the diary could change it.
-            attempt.confirmedAs = attempt.toldAs;
+            // Stored as the read ended, which may be after a restore that came since it was put in the meter.
+            attempt.confirmedAs = ++m_order;
         }
         m_isMeterTaken = true;
     }
