@@ -311,7 +311,7 @@ private:
             if (attempt.outcome == Attempt::Outcome::Confirmed)
                 attempt.confirmedAs = ++m_order;
         } else if (word == "taken") {
-            takeMeterRecords();
+            takeMeterRecords(run);
         } else if (word == "reading") {
             m_device.append({keyOf(line.section(' ', 1, 1), line.section(' ', 2, 2)),
                              QJsonDocument::fromJson(line.section(' ', 5).toUtf8()).object(),
@@ -694,7 +694,7 @@ private:
 
     /// A meter's read that ends with a new reading has taken every record that the earlier ones did not; the
     /// first read on the device takes only the newest.
-    void takeMeterRecords()
+    void takeMeterRecords(int run)
     {
         Attempt* newest = nullptr;
         for (auto& [number, attempt] : m_attempts)
@@ -709,8 +709,10 @@ private:
                 continue;
             }
             attempt.outcome = Attempt::Outcome::Confirmed;
-            // Stored as the read ended, which may be after a restore that came since it was put in the meter.
-            attempt.confirmedAs = ++m_order;
+            // A record of this run was stored as the read ended, which may be after a restore that came since
+            // it was put in the meter; one of an earlier run was stored by a read of that run whose end a kill
+            // cut short, before anything of the diary could change it.
+            attempt.confirmedAs = attempt.run == run ? ++m_order : attempt.toldAs;
         }
         m_isMeterTaken = true;
     }
