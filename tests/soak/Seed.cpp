@@ -39,6 +39,9 @@ struct Attempt {
 
     /// A meter's record that the first read on the device passed over, as it takes only the newest.
     bool isPassedOver = false;
+    /// A meter's record of an earlier run that a read has taken by now, at a moment that the soak cannot
+    /// tell.
+    bool isTakenLate = false;
     /// What a restore made of the reading on the device; the back end keeps what it had.
     bool isRestored = false;
 
@@ -702,17 +705,23 @@ private:
                 && (!newest || attempt.toldAs > newest->toldAs))
                 newest = &attempt;
         for (auto& [number, attempt] : m_attempts) {
-            if (attempt.kind != Attempt::Kind::Meter || !attempt.isUnknown() || attempt.isPassedOver)
+            if (attempt.kind != Attempt::Kind::Meter || !attempt.isUnknown() || attempt.isPassedOver
+                || attempt.isTakenLate)
                 continue;
             if (!m_isMeterTaken && &attempt != newest) {
                 attempt.isPassedOver = true;
                 continue;
             }
+            // A record of an earlier run may have been stored by a read of that run whose end a kill cut
+            // short, or by this one: by now, at any moment since it was put in the meter.
+            if (attempt.run != run) {
+                attempt.isTakenLate = true;
+                attempt.toldAs = ++m_order;
+                continue;
+            }
+            // Stored as the read ended, which may be after a restore that came since it was put in the meter.
             attempt.outcome = Attempt::Outcome::Confirmed;
-            // A record of this run was stored as the read ended, which may be after a restore that came since
-            // it was put in the meter; one of an earlier run was stored by a read of that run whose end a kill
-            // cut short, before anything of the diary could change it.
-            attempt.confirmedAs = attempt.run == run ? ++m_order : attempt.toldAs;
+            attempt.confirmedAs = ++m_order;
         }
         m_isMeterTaken = true;
     }
