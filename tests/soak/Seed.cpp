@@ -678,7 +678,13 @@ private:
         for (const Row& row : here)
             differ(key, "is on the device as " + show(row.values) + ", but it was confirmed moved");
         const QList<QJsonObject> sent = sentValuesOf(attempts);
+        // Deleted at its new moment before its move was sent, it stays on the back end as it was sent before.
+        const bool isDeletedUnsent = isDeletedAfterMove(key, attempts);
         for (const Row& row : there) {
+            if (isDeletedUnsent && std::ranges::any_of(sent, [&](const QJsonObject& values) {
+                    return same(values, row.values);
+                }))
+                continue;
             const QString doubled = m_gateway.whyDoubled(row.id);
             const QString late = m_gateway.whyOverwritten(row.id);
             const bool wasSent = std::ranges::any_of(sent, [&](const QJsonObject& values) {
@@ -693,6 +699,23 @@ private:
                 differ(key, "is on the back end as " + show(row.values) + ", but it was confirmed moved; "
                                 + m_gateway.lastWriteOf(row.id));
         }
+    }
+
+    /// Whether the reading moved from this moment by its last confirmed save was deleted at its new one
+    /// since.
+    bool isDeletedAfterMove(const Key& key, const QList<const Attempt*>& attempts) const
+    {
+        const Expected here = expectedOf(attempts);
+        QList<const Attempt*> there;
+        Key to;
+        for (const auto& [number, attempt] : m_attempts)
+            if (attempt.from == key && attempt.toldAs == here.last->toldAs)
+                to = attempt.key;
+        for (const auto& [number, attempt] : m_attempts)
+            if (attempt.key == to)
+                there.append(&attempt);
+        const Expected after = expectedOf(there);
+        return after.last && after.last->isDelete();
     }
 
     /// A meter's read that ends with a new reading has taken every record that the earlier ones did not; the
