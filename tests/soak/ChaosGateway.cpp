@@ -6,8 +6,30 @@ namespace soak {
 
 namespace {
 
+/// Off until the client mends them: an answer sent twice on one connection, and downloads held and answered
+/// out of order.
+constexpr bool PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS = false;
+/// Off until the client mends it: a call carried out, then answered with a PHP warning in place of the
+/// answer.
+constexpr bool PLAYS_WARNINGS_AFTER_STORING = false;
+
 /// How long after an answer the device may still die before it has noted it.
-constexpr qint64 NOTING_MS = 2000;
+constexpr qint64 NOTING_MS = 300;
+
+/// What a PHP back end sends when a warning breaks its answer after the call has been carried out.
+constexpr char BROKEN_ANSWER[] = "<br />\n<b>Warning</b>: Cannot modify header information in gateway.php\n";
+
+bool isDownload(const amf::Call& call)
+{
+    return call.operation == "GetEntities" || call.operation == "GetDynamicEntities";
+}
+
+bool isOfReadings(const amf::Call& call)
+{
+    const QVariant subject = call.arguments.value(1);
+    return subject.typeId() == QMetaType::QString
+           && subject.toString().contains("glucose", Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -24,7 +46,7 @@ void ChaosGateway::setChaos(bool isOn)
 {
     m_isChaos = isOn;
     // Some runs are calm enough for a full synchronisation, which takes several calls, to get through.
-    m_chaosLevel = pick(0, 2) == 0 ? pick(3, 15) : pick(15, 70);
+    m_chaosLevel = pick(0, 1) == 0 ? pick(3, 12) : pick(20, 75);
     if (!isOn && m_isAway) {
         m_isAway = false;
         m_awayTimes.last().second = now();
@@ -78,6 +100,8 @@ amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
 {
     const bool isSave = call.operation.startsWith("SaveEntit");
     const qint64 last = isSave ? value("select coalesce(max(id), 0) from glucose").toLongLong() : 0;
+    if (isDownload(call) && isOfReadings(call))
+        m_readingDownloads.append(now());
     const amf::Answer answer = run(call);
     if (!isSave)
         return answer;
@@ -113,18 +137,35 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     Store& store = m_stores.emplace_back();
     store.run = m_run;
     store.receivedAt = now();
-    const auto answer = [this, call, responder, &store](amf::Answer value) {
+    const bool isTwice = PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS && m_isChaos && pick(0, 19) == 0;
+    const auto answer = [this, call, responder, isTwice, &store](amf::Answer value) {
         store.answeredAt = now();
-        note(call, "answered");
+        note(call, isTwice ? "answered twice" : "answered");
         if (const auto* answered = std::get_if<QVariant>(&value); answered && m_speaksAsPhp)
             value = numberAsText(*answered);
         send(call, value, responder);
+        if (isTwice)
+            send(call, value, responder);
+        if (isDownload(call))
+            answerHeldDownloads();
     };
     // Of the calls, so many in a hundred go wrong, in the shares of the cases below.
-    const int roll = m_isChaos && pick(0, 99) < m_chaosLevel ? pick(0, 39) : 100;
+    // Saves, on which most depends, go wrong half as often again.
+    const int level = call.operation.startsWith("SaveEntit") ? m_chaosLevel * 3 / 2 : m_chaosLevel;
+    const int roll = m_isChaos && pick(0, 99) < level ? pick(0, 52) : 100;
     note(call, QString("received, fate %1").arg(roll));
-    const bool isDownload = call.operation == "GetEntities" || call.operation == "GetDynamicEntities";
-    if (roll < 7 && isDownload && m_speaksAsPhp) {
+    const bool isDownload = soak::isDownload(call);
+    if (PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS && isDownload && m_isChaos && pick(0, 3) == 0) {
+        // Run now, and answered only after a later download, or after a while.
+        const amf::Answer value = runNoting(call, store);
+        note(call, "held until a later download is answered");
+        ++m_inFlight;
+        m_heldDownloads.append([this, answer, value] {
+            --m_inFlight;
+            answer(value);
+        });
+        QTimer::singleShot(pick(1500, 4000), this, [this] { answerHeldDownloads(); });
+    } else if (roll < 7 && isDownload && m_speaksAsPhp) {
         // A method that ends without a return, or a query that gave rows that are no records.
         if (roll < 4) {
             answer(QVariant());
@@ -140,14 +181,22 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     } else if (roll < 26) {
         // Answers in another order than the calls came.
         const amf::Answer value = runNoting(call, store);
-        later(pick(20, 1500), [=] { answer(value); });
+        later(pick(20, 2500), [=] { answer(value); });
     } else if (roll < 30) {
-        later(pick(20, 1500), [this, call, answer, &store] { answer(runNoting(call, store)); });
-    } else if (roll < 35) {
+        later(pick(20, 2500), [this, call, answer, &store] { answer(runNoting(call, store)); });
+    } else if (roll < 38) {
         responder.drop();
-    } else if (roll < 40) {
+    } else if (roll < 42) {
         runNoting(call, store);
         responder.drop();
+    } else if (roll < 47 && PLAYS_WARNINGS_AFTER_STORING) {
+        runNoting(call, store);
+        store.answeredAt = now();
+        note(call, "answered with a warning in place of the answer");
+        responder.send("text/html", BROKEN_ANSWER);
+    } else if (roll < 52) {
+        // A request that the back end gives up on, unanswered and not carried out.
+        later(pick(200, 2500), [responder] { responder.drop(); });
     } else {
         answer(runNoting(call, store));
     }
@@ -184,35 +233,44 @@ QString ChaosGateway::lastWriteOf(qint64 id) const
         .arg(m_runEnds.value(store->run, -1));
 }
 
-QString ChaosGateway::lostAnswerOf(const Store& store) const
+QString ChaosGateway::whyDoubled(qint64 id) const
 {
-    if (!store.answeredAt)
-        return "answer dropped";
-    for (const auto& [from, to] : m_awayTimes)
-        if (from <= *store.answeredAt && to >= store.receivedAt)
-            return "answer lost in an outage";
-    if (!m_runEnds.contains(store.run))
+    for (const Store& store : m_stores) {
+        if (!store.ids.contains(id) || !store.storedAt)
+            continue;
+        // The device looks for a reading whose answer it lacks before it sends it again, and finds it unless
+        // it was stored only after that download.
+        const bool isAfterDownload = std::ranges::any_of(
+            m_readingDownloads, [&](qint64 at) { return at >= store.receivedAt && at < *store.storedAt; });
+        if (isAfterDownload)
+            return "stored after a download that could not find it";
+        // Killed before it could note the answer, as near as the soak can tell.
+        const qint64 runEnd = m_runEnds.value(store.run, std::numeric_limits<qint64>::max());
+        if (runEnd < *store.storedAt || (store.answeredAt && runEnd < *store.answeredAt + NOTING_MS))
+            return "its run was killed before it could note the answer";
         return {};
-    const qint64 runEnd = m_runEnds[store.run];
-    if (store.storedAt && runEnd < *store.storedAt)
-        return "stored after its run ended";
-    if (runEnd < *store.answeredAt + NOTING_MS)
-        return "run ended before noting the answer";
+    }
     return {};
 }
 
-QString ChaosGateway::lostAnswerOfAdd(qint64 id) const
+QString ChaosGateway::whyOverwritten(qint64 id) const
 {
-    for (const Store& store : m_stores)
-        if (store.ids.contains(id))
-            return lostAnswerOf(store);
+    const Store* last = m_lastWriters.value(id);
+    if (!last || !last->storedAt)
+        return {};
+    for (const Store& other : m_stores) {
+        if (&other == last || !other.storedAt || !(other.ids.contains(id) || other.changedIds.contains(id)))
+            continue;
+        if (other.receivedAt > last->receivedAt && *other.storedAt < *last->storedAt)
+            return "stored after a change that was sent later";
+    }
     return {};
 }
 
-QString ChaosGateway::lostAnswerOfLastWrite(qint64 id) const
+void ChaosGateway::answerHeldDownloads()
 {
-    const Store* store = m_lastWriters.value(id);
-    return store ? lostAnswerOf(*store) : QString();
+    for (const auto& answer : std::exchange(m_heldDownloads, {}))
+        answer();
 }
 
 } // namespace soak

@@ -13,8 +13,8 @@ namespace soak {
 /// The test gateway gone wild: while chaos is on, it refuses, faults, delays, drops and goes away at random.
 /// For half of the seeds it speaks as a PHP back end does: it answers every number as a text, and spoils
 /// downloads with null or with rows that are no objects.
-/// It notes each call that stored new readings, and what became of the answer, so that a reading doubled
-/// after a lost answer can be told from one doubled by the device.
+/// It notes each call that stored readings, and when the readings were downloaded, so that a reading doubled
+/// or overwritten in a way that the device could not prevent can be told from one doubled by the device.
 class ChaosGateway : public testsupport::TestGateway {
 public:
     /// A call that stored readings.
@@ -45,14 +45,13 @@ public:
     /// Whether the answers to calls are still to go, or held calls to run.
     bool isBusy() const { return m_inFlight > 0; }
 
-    /// Why the answer to the call that added the reading of that id may never have reached the device, or
-    /// have been noted there: it was dropped, an outage fell between call and answer, the call was stored
-    /// only after the run that sent it had ended, or that run ended less than two seconds after the answer
-    /// went. Null when the answer was noted.
-    QString lostAnswerOfAdd(qint64 id) const;
-    /// The same for the call that wrote the reading of that id last: a change sent anew after such a call
-    /// may have been overwritten by it.
-    QString lostAnswerOfLastWrite(qint64 id) const;
+    /// Why the back end may hold the reading of that id as a second copy that the device could not have
+    /// prevented: the call that added it was stored only after a download that the device asked for to look
+    /// for it. Null when nothing excuses a second copy.
+    QString whyDoubled(qint64 id) const;
+    /// Why the last call that wrote the reading of that id may have overwritten a newer change: it was
+    /// stored after a call that was received later and wrote it too. Null when none did.
+    QString whyOverwritten(qint64 id) const;
     int outages() const { return m_outages; }
     bool speaksAsPhp() const { return m_speaksAsPhp; }
     /// The values with which the reading of that id was stored.
@@ -83,12 +82,16 @@ private:
     int m_outages = 0;
     int m_run = 0;
     int m_inFlight = 0;
-    QString lostAnswerOf(const Store& store) const;
+    void answerHeldDownloads();
 
     std::list<Store> m_stores;
     QHash<qint64, const Store*> m_lastWriters;
     QHash<qint64, QJsonObject> m_created;
     QList<std::pair<qint64, qint64>> m_awayTimes;
+    /// When each download of the readings was run.
+    QList<qint64> m_readingDownloads;
+    /// The answers of downloads that wait for a later one.
+    QList<std::function<void()>> m_heldDownloads;
     QHash<int, qint64> m_runEnds;
 };
 

@@ -15,6 +15,7 @@
 #include "app/view/glucose/GlucoseManager.h"
 #include "app/view/meal/MealManager.h"
 #include "app/view/user/food/FoodManager.h"
+#include "framework/datamanager/cloud/RemoteService.h"
 #include "framework/datamanager/xml/XMLLoader.h"
 #include "mobileframework/displayobject/PopUp.h"
 #include "mobileframework/view/WaitView.h"
@@ -58,11 +59,12 @@ void tell(const QString& line)
     std::fflush(stdout);
 }
 
-QString valuesOf(const Glucose& reading)
+/// The reading's values, with the insulin given when it is another than the reading's.
+QString valuesOf(const Glucose& reading, std::optional<double> units = {})
 {
     const QJsonObject values{{"value", reading.value()},
                              {"carbohydrates", reading.carbohydrates()},
-                             {"insulineunits", reading.insulineunits()},
+                             {"insulineunits", units.value_or(reading.insulineunits())},
                              {"postprandial", reading.postprandial()},
                              {"notes", reading.notes()}};
     return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
@@ -73,6 +75,8 @@ bool isSynchronising()
     const mobileframework::Dialog* popup = mobileframework::PopUp::top();
     return popup && qobject_cast<const mobileframework::WaitView*>(popup);
 }
+
+void countInMmol();
 
 /// Plays one run of a patient's day, chosen by the seed and the run's number.
 class Day : public QObject {
@@ -92,7 +96,7 @@ public:
             if (!QTest::qWaitFor([] { return !isSynchronising(); }, 90'000))
                 tell("note the synchronisation did not end");
             playOne();
-            QTest::qWait(pick(0, 250));
+            QTest::qWait(pick(0, 80));
             closePopups();
         }
         // Lets the uploads under way end, as the patient would who waits a while.
@@ -103,6 +107,8 @@ public:
 private:
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
     double tenths(int low, int high) { return pick(low * 10, high * 10) / 10.0; }
+    /// A glucose value as the patient types it, in the patient's unit.
+    double glucose() { return m_run.isInMmol ? tenths(2, 22) : tenths(40, 400); }
 
     void playOne()
     {
@@ -112,18 +118,18 @@ private:
             void (Day::*play)();
         };
         static constexpr Action actions[] = {
-            {19, "add", &Day::add},
-            {5, "meter read", &Day::readMeter},
-            {18, "edit", &Day::edit},
-            {4, "deletion", &Day::remove},
-            {11, "meal", &Day::meal},
+            {12, "add", &Day::add},
+            {8, "meter read", &Day::readMeter},
+            {14, "edit", &Day::edit},
+            {5, "deletion", &Day::remove},
+            {10, "meal", &Day::meal},
             {5, "import", &Day::import},
-            {10, "upload", &Day::upload},
-            {5, "synchronisation", &Day::synchronise},
-            {4, "backup", &Day::backUp},
-            {3, "restore", &Day::restore},
-            {8, "broken database", &Day::breakDatabase},
-            {8, "mended database", &Day::mendDatabase},
+            {6, "upload", &Day::upload},
+            {8, "synchronisation", &Day::synchronise},
+            {8, "backup", &Day::backUp},
+            {7, "restore", &Day::restore},
+            {10, "broken database", &Day::breakDatabase},
+            {7, "mended database", &Day::mendDatabase},
         };
         int roll = pick(0, 99);
         for (const Action& action : actions) {
@@ -136,6 +142,8 @@ private:
     }
 
     void upload() { app::AutoSyncCloudManager::instance()->execute(); }
+    /// Told as it starts: from then on, what the back end holds may come back to the device. Now and then a
+    /// save is under way as it starts, and another lands while it runs.
     void synchronise()
     {
         auto* manager = app::SyncronizeCloudManager::instance();
@@ -143,9 +151,61 @@ private:
             manager, &app::SyncronizeCloudManager::finished, this,
             [](bool succeeded) { qInfo("soak: synchronisation %s", succeeded ? "succeeded" : "failed"); },
             Qt::SingleShotConnection);
+        // Saves whose uploads are still under way make the synchronisation's batch one of several.
+        const bool savesMeanwhile = pick(0, 2) > 0;
+        if (savesMeanwhile) {
+            add();
+            pick(0, 1) == 0 ? add() : edit();
+            waitForSaves();
+        }
+        tell("synchronisation");
         manager->execute();
+        // Edits that land while it runs, as those of another screen do, until it ends.
+        if (savesMeanwhile)
+            editWhileSynchronising(pick(2, 5));
     }
-    void backUp() { app::BackupRestoreManager::backup(); }
+
+    void editWhileSynchronising(int edits)
+    {
+        QTimer::singleShot(pick(30, 400), this, [this, edits] {
+            if (edits == 0 || !app::SyncronizeCloudManager::instance()->isRunning())
+                return;
+            pick(0, 3) == 0 ? add() : edit();
+            editWhileSynchronising(edits - 1);
+        });
+    }
+
+    /// The rows of the device's readings, each told on a line that begins with `what` and the number.
+    bool tellRows(const QString& what, int number, sqlite::Connection* file = nullptr)
+    {
+        QStringList rows;
+        const QString error = sqlite::errorOf([&] {
+            const QString select = "select rowid, * from Glucose";
+            const auto entities =
+                file ? file->entities(Glucose::staticType(), select)
+                     : SQLiteManager::getEntitiesFromSQL(Glucose::staticType(), select)->source();
+            for (const auto& entity : entities) {
+                const auto reading = framework::entityCast<Glucose>(entity);
+                rows.append(QString("%1 %2 %3 %4").arg(what).arg(number).arg(reading->date(), reading->time())
+                            + ' ' + valuesOf(*reading));
+            }
+        });
+        for (const QString& row : std::as_const(rows))
+            tell(row);
+        return error.isNull();
+    }
+
+    /// Told with the readings that it is to hold, which a later restore must bring back.
+    void backUp()
+    {
+        waitForSaves();
+        const int number = ++m_attempts;
+        tell(QString("backup %1").arg(number));
+        if (!tellRows("held", number))
+            return;
+        tell(QString("backing up %1").arg(number));
+        tellOutcome(number, app::BackupRestoreManager::backup());
+    }
 
     /// Restores the seed's own backup, and tells first what it holds, which the readings are to become.
     void restore()
@@ -165,27 +225,40 @@ private:
         });
         if (!error.isNull())
             return;
-        // Now and then the patient sends what waits first, as the refusal asks.
-        if (pick(0, 1) == 0) {
+        // Mostly the patient sends what waits first, as the refusal asks, and again if some is left.
+        for (int tries = pick(0, 3) > 0 ? 3 : 0; tries > 0 && unsentReadings() > 0; --tries) {
             QSignalSpy finished(app::AutoSyncCloudManager::instance(), &app::AutoSyncCloudManager::finished);
             app::AutoSyncCloudManager::instance()->execute();
             Q_UNUSED(finished.wait(10'000))
         }
-        int unsent = 0;
-        if (!sqlite::errorOf([&] {
-                 unsent = TestApplication::value("select count(*) from Glucose where mobileentitystate > 1")
-                              .toInt();
-             }).isNull())
+        const int unsent = unsentReadings();
+        if (unsent < 0)
             return;
         const int number = ++m_attempts;
         tell(QString("restore %1").arg(number));
         for (const QString& reading : std::as_const(held))
             tell(QString("held %1 %2").arg(number).arg(reading));
+        tell(QString("restoring %1").arg(number));
         const bool isRestored = app::BackupRestoreManager::restore();
+        if (m_run.isInMmol)
+            countInMmol();
         if (isRestored && unsent > 0)
             tell(QString("note a restore replaced %1 readings that were still to be sent").arg(unsent));
+        if (isRestored)
+            tellRows("restored", number);
         tellOutcome(number, isRestored);
     }
+    /// Of the rows on the device, those that wait to be sent; -1 when they cannot be read.
+    static int unsentReadings()
+    {
+        int unsent = -1;
+        Q_UNUSED(sqlite::errorOf([&] {
+            unsent =
+                TestApplication::value("select count(*) from Glucose where mobileentitystate > 1").toInt();
+        }))
+        return unsent;
+    }
+
     void mendDatabase() { Q_UNUSED(sqlite::errorOf(&TestApplication::mendDatabase)) }
 
     /// The next moment of the patient's day, by default thirteen minutes on, so that no reading is recent to
@@ -198,7 +271,7 @@ private:
 
     void fill(Glucose& reading)
     {
-        reading.setValue(tenths(40, 400));
+        reading.setValue(glucose());
         reading.setCarbohydrates(tenths(0, 120));
         reading.setInsulineunits(tenths(0, 20));
         reading.setPostprandial(pick(0, 1));
@@ -208,13 +281,13 @@ private:
 
     /// Tells what the save of that number is to store, before it starts. A meter's record is told as it is
     /// put in the meter.
-    int attempt(const Glucose& reading, const char* kind = "attempt")
+    int attempt(const Glucose& reading, const char* kind = "attempt", std::optional<double> units = {})
     {
         const int number = ++m_attempts;
         tell(QString("%1 %2 %3 %4 %5")
                  .arg(kind)
                  .arg(number)
-                 .arg(reading.date(), reading.time(), valuesOf(reading)));
+                 .arg(reading.date(), reading.time(), valuesOf(reading, units)));
         return number;
     }
 
@@ -265,11 +338,27 @@ private:
         save(reading);
     }
 
+    /// Now and then the patient mends the reading's date and time too, to a moment of its own.
     void edit()
     {
+        // The editor opens on the row as the last one left it.
+        waitForSaves();
         const auto reading = anyReading();
         if (!reading)
             return;
+        // A moment that a second copy shares would not say which of them moved.
+        int sharing = 2;
+        Q_UNUSED(sqlite::errorOf([&] {
+            sharing = TestApplication::value("select count(*) from Glucose where date = ? and time = ?",
+                                             {reading->date(), reading->time()})
+                          .toInt();
+        }))
+        if (pick(0, 3) == 0 && sharing == 1) {
+            tell(QString("move %1 %2 %3").arg(m_attempts + 1).arg(reading->date(), reading->time()));
+            advanceClock();
+            reading->setDateAS(m_moment.date());
+            reading->setTimeAS(m_moment.time().addSecs(-MINUTE * pick(1, 12)));
+        }
         fill(*reading);
         reading->markAsModified();
         save(reading);
@@ -285,7 +374,18 @@ private:
         const int number = ++m_attempts;
         tell(QString("delete %1 %2 %3").arg(number).arg(reading->date(), reading->time()));
         reading->markAsDeleted();
-        tellOutcome(number, SQLiteManager::saveEntity(reading).isNull());
+        const bool isDeleted = SQLiteManager::saveEntity(reading).isNull();
+        tellOutcome(number, isDeleted);
+        // The diary that the patient goes back to must no longer list it.
+        int listed = 0;
+        if (isDeleted && sqlite::errorOf([&] {
+                             listed = TestApplication::value("select count(*) from Glucose where rowid = ?",
+                                                             {reading->rowid()})
+                                          .toInt();
+                         }).isNull()
+            && listed > 0)
+            tell("note the diary still lists the reading of " + reading->date() + ' ' + reading->time()
+                 + ", whose deletion was confirmed");
     }
 
     /// The meal wizard's save, from its reading and its foods. Now and then the meal follows a reading of a
@@ -304,7 +404,7 @@ private:
         if (reading->isAdded()) {
             reading->setDateAS(m_moment.date());
             reading->setTimeAS(m_moment.time());
-            reading->setValue(tenths(40, 400));
+            reading->setValue(glucose());
             reading->setPostprandial(0);
         } else if (reading->carbohydrates() > 0) {
             tell("note the meal wizard took up the reading of " + reading->date() + ' ' + reading->time()
@@ -313,8 +413,8 @@ private:
         auto* wizard = new app::wizard::MealManager(this);
         wizard->setGlucoseManager(readings);
         wizard->setFoods(tenths(0, 150), tenths(0, 15));
-        reading->setInsulineunits(wizard->totalUnits());
-        const int number = attempt(*reading);
+        // The dose that the summary shows, which the save must store.
+        const int number = attempt(*reading, "attempt", wizard->totalUnits());
         const auto isOver = std::make_shared<bool>(false);
         const auto end = [=](bool isStored) {
             tellOutcome(number, isStored);
@@ -347,9 +447,9 @@ private:
             meter.execute("create table if not exists resultdata "
                           "(test_date, test_time, measurement_value, date, notes)");
             meter.execute("delete from resultdata");
-            for (int count = pick(1, 3), index = 0; index < count; ++index) {
+            for (int count = pick(0, 4) == 0 ? 1 : pick(2, 4), index = 0; index < count; ++index) {
                 const QDateTime taken = day.startOfDay().addSecs(3600 * (7 + 4 * index) + 60 * pick(0, 59));
-                const int result = pick(40, 400);
+                const double result = m_run.isInMmol ? tenths(2, 22) : pick(40, 400);
                 const bool isAfterMeal = pick(0, 1) == 1;
                 meter.execute("insert into resultdata values (?, ?, ?, null, ?)",
                               {taken.toMSecsSinceEpoch(), taken.time().toString("HH:mm"), result,
@@ -377,33 +477,40 @@ private:
             tellOutcome(number, stored > 0);
     }
 
-    /// The meter takes a reading now, and the application reads the meter, over a link that may fail. A read
-    /// that ends with a new reading is told as taken: it has stored every record that the earlier ones did
-    /// not take.
+    /// The meter takes a few readings, minutes apart, and the application reads the meter, over a link that
+    /// may fail. A read that ends with a new reading is told as taken: it has stored every record that the
+    /// earlier ones did not take.
     void readMeter()
     {
         using Fault = platform::SimulatedMeter::Fault;
-        advanceClock();
+        // A read still under way would take records put in the meter meanwhile, or not.
+        if (m_meterDriver)
+            return;
         app::User::current()->setGlucosemeter(platform::SimulatedMeter::NAME);
         platform::SimulatedMeter& meter = m_device.bluetooth().meter;
-        const int result = pick(40, 400);
-        Glucose record;
-        record.setDateAS(m_moment.date());
-        record.setTimeAS(m_moment.time());
-        record.setValue(app::User::current()->useMGDLUnit() ? result : std::round(result / 18.0 * 10) / 10);
-        record.setCarbohydrates(0);
-        record.setInsulineunits(0);
-        record.setPostprandial(0);
-        record.setNotes({});
-        attempt(record, "meter");
-        if (!meter.addRecord(m_moment, result)) {
-            tell("note the meter's file cannot be written");
-            return;
+        for (int count = pick(0, 2) == 0 ? 1 : pick(2, 4), index = 0; index < count; ++index) {
+            advanceClock(index == 0 ? 13 : pick(1, 4));
+            const int result = pick(40, 400);
+            Glucose record;
+            record.setDateAS(m_moment.date());
+            record.setTimeAS(m_moment.time());
+            record.setValue(app::User::current()->useMGDLUnit() ? result
+                                                                : std::round(result / 18.0 * 10) / 10);
+            record.setCarbohydrates(0);
+            record.setInsulineunits(0);
+            record.setPostprandial(0);
+            record.setNotes({});
+            attempt(record, "meter");
+            if (!meter.addRecord(m_moment, result)) {
+                tell("note the meter's file cannot be written");
+                return;
+            }
         }
         static constexpr Fault faults[] = {Fault::None, Fault::None, Fault::None, Fault::Corrupt,
                                            Fault::Truncated};
         meter.fault = faults[pick(0, 4)];
         auto* driver = new app::LifeScanUltraMini(this);
+        m_meterDriver = driver;
         connect(driver, &app::LifeScanUltraMini::getDataCompleted, this, [driver] {
             tell("taken");
             driver->deleteLater();
@@ -420,11 +527,11 @@ private:
     /// full disk would, until it is mended.
     void breakDatabase()
     {
-        static const char* const statements[] = {"insert", "update", "delete"};
-        static const char* const tables[] = {"Glucose",      "Glucose", "Glucose",   "GlucoseRate",
-                                             "InsulineRate", "User",    "parameters"};
-        const char* const statement = statements[pick(0, 2)];
-        const char* const table = tables[pick(0, 6)];
+        static const char* const statements[] = {"insert", "update", "update", "insert", "delete"};
+        static const char* const tables[] = {"Glucose",     "Glucose",      "Glucose", "Glucose",
+                                             "GlucoseRate", "InsulineRate", "User",    "parameters"};
+        const char* const statement = statements[pick(0, 4)];
+        const char* const table = tables[pick(0, 7)];
         const QString error = sqlite::errorOf([&] {
             if (table == std::string_view("parameters"))
                 TestApplication::breakParameters(statement);
@@ -451,9 +558,17 @@ private:
     QDateTime m_moment;
     int m_attempts = 0;
     int m_imports = 0;
+    QPointer<app::LifeScanUltraMini> m_meterDriver;
     /// Saves whose rows are still to be written.
     int m_saving = 0;
 };
+
+/// In the stored settings too, so that a backup keeps it.
+void countInMmol()
+{
+    app::User::current()->setUnit(1);
+    Q_UNUSED(sqlite::errorOf([] { SQLiteManager::executeSQLStatement("update User set unit = 1"); }))
+}
 
 bool isSignedIn()
 {
@@ -515,6 +630,11 @@ int runPatient(const PatientRun& run)
         tell("note the patient could not sign in");
         return EXIT_FAILURE;
     }
+    if (run.isInMmol)
+        countInMmol();
+    // Now and then the back end is given a second, so that held answers time out and the patient goes on.
+    if (run.requestTimeout > 0)
+        framework::RemoteService::shared().requestTimeout = run.requestTimeout;
     tell("ready");
     if (run.isFinal) {
         finish();

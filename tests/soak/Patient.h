@@ -15,6 +15,10 @@ struct PatientRun {
     QString configFile;
     /// Plays nothing: uploads what is pending once, and lists the readings.
     bool isFinal = false;
+    /// The patient counts in mmol/l.
+    bool isInMmol = false;
+    /// Of each call, in seconds; 0 keeps the application's.
+    int requestTimeout = 0;
 };
 
 /// The patient's program: the real application on a simulated device, played through its managers. It tells
@@ -24,6 +28,14 @@ struct PatientRun {
 ///     attempt N DATE TIME {values}     a save of the reading that has this date and time
 ///     confirmed N                      the application said that attempt N was stored
 ///     failed N                         it said that it was not
+///     move N DATE TIME                 attempt N moves the reading of this date and time
+///     backup N, held N DATE TIME {values}, backing up N
+///                                      a backup, each reading that it is to hold, and its start
+///     restore N, held N DATE TIME {values}, restoring N
+///                                      a restore, each reading of the backup, and its start
+///     restored N DATE TIME {values}    each reading on the device after restore N
+///     synchronisation                  a full synchronisation starts
+///     taken                            a meter read ended with a new reading
 ///     reading DATE TIME STATE {values} in a final run, each row of the device
 ///     database PATH, backup PATH       in a final run, the device's database and its backup
 ///     pending COUNT                    in a final run, rows still to upload after one clean upload

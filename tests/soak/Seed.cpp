@@ -23,11 +23,14 @@ using Key = QString;
 
 /// A save of a reading, its deletion, or a record put in the meter, and what the application said of it.
 struct Attempt {
-    enum class Kind { Save, Delete, Meter };
+    /// A move is what an edit of a reading's date and time makes of it at its earlier moment.
+    enum class Kind { Save, Delete, Meter, Move };
     enum class Outcome { Unknown, Confirmed, Failed };
     Kind kind = Kind::Save;
     int run = 0;
     Key key;
+    /// The moment that a save moved the reading from, if it did.
+    Key from;
     QJsonObject values;
     Outcome outcome = Outcome::Unknown;
     /// When it was told, and when confirmed, in one order over all runs.
@@ -36,10 +39,15 @@ struct Attempt {
 
     /// A meter's record that the first read on the device passed over, as it takes only the newest.
     bool isPassedOver = false;
+    /// A meter's record of an earlier run that a read has taken by now, at a moment that the soak cannot
+    /// tell.
+    bool isTakenLate = false;
     /// What a restore made of the reading on the device; the back end keeps what it had.
     bool isRestored = false;
 
     bool isDelete() const { return kind == Kind::Delete; }
+    /// Whether the reading leaves its moment on the device.
+    bool isGone() const { return kind == Kind::Delete || kind == Kind::Move; }
     bool isUnknown() const { return outcome == Outcome::Unknown; }
 };
 
@@ -69,6 +77,29 @@ QString show(const QJsonObject& values)
     return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
 }
 
+/// The readings of a backup, or of the device after a restore.
+struct Diary {
+    /// Whether it was told whole: a kill may cut it short.
+    bool isWhole = false;
+    QMap<Key, QJsonObject> values;
+    /// Each reading as a line, in order, to tell two diaries apart.
+    QStringList lines;
+
+    void add(const Key& key, const QJsonObject& readingValues)
+    {
+        values.insert(key, readingValues);
+        const auto at = std::ranges::lower_bound(lines, key + ' ' + show(readingValues));
+        lines.insert(at, key + ' ' + show(readingValues));
+    }
+};
+
+/// A restore: when it was told, what its backup held, and what the device held after it.
+struct Restore {
+    int order = 0;
+    Diary held;
+    Diary after;
+};
+
 QString integrityOf(const std::function<QString()>& check)
 {
     try {
@@ -93,7 +124,8 @@ public:
 
     SeedOutcome play()
     {
-        const int runs = pick(2, 4);
+        m_isInMmol = pick(0, 1) == 0;
+        const int runs = pick(3, 5);
         for (int run = 0; run < runs; ++run)
             playRun(run, false);
         m_gateway.setChaos(false);
@@ -151,6 +183,10 @@ private:
                               m_gateway.configFile()};
         if (isFinal)
             arguments.append("--final");
+        if (m_isInMmol)
+            arguments.append("--mmol");
+        if (!isFinal && pick(0, 2) == 0)
+            arguments.append({"--timeout", "1"});
 
         m_gateway.setRun(run);
         QEventLoop loop;
@@ -176,7 +212,7 @@ private:
         });
         // Now and then it dies before it has even signed in.
         if (!isFinal)
-            killer.start(pick(0, 9) == 0 ? pick(100, 2500) : pick(800, 5000));
+            killer.start(pick(0, 9) == 0 ? pick(100, 2500) : pick(1500, 7000));
         patient.start(m_program, arguments);
         loop.exec();
         if (patient.state() != QProcess::NotRunning) {
@@ -185,6 +221,10 @@ private:
         }
         m_gateway.runEnded(run);
         m_gateway.setChaos(false);
+        // A backup cut short by the kill may have been written, once it had begun.
+        for (auto& [number, held] : std::exchange(m_backups, {}))
+            if (held.isWhole)
+                m_backupFiles.append(held);
         if (isKilled)
             ++m_outcome.kills;
         else if (patient.exitStatus() != QProcess::NormalExit || patient.exitCode() != 0)
@@ -214,25 +254,67 @@ private:
             attempt.run = run;
             attempt.key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
             attempt.values = QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object();
+            if (const auto move = m_moves.extract({run, line.section(' ', 1, 1).toInt()}))
+                attempt.from = move.mapped();
             attempt.toldAs = ++m_order;
+        } else if (word == "move") {
+            m_moves[{run, line.section(' ', 1, 1).toInt()}] =
+                keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
+        } else if (word == "synchronisation") {
+            m_synchronisations.append(++m_order);
+        } else if (word == "backup") {
+            m_backups[{run, line.section(' ', 1, 1).toInt()}];
+        } else if (word == "backing") {
+            if (m_backups.contains({run, line.section(' ', 2, 2).toInt()}))
+                m_backups[{run, line.section(' ', 2, 2).toInt()}].isWhole = true;
+        } else if (word == "restoring") {
+            // What it read must be what the backups since the last one confirmed may have written.
+            if (m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
+                Restore& restore = m_restores[{run, line.section(' ', 1, 1).toInt()}];
+                restore.held.isWhole = true;
+                checkBackupOf(restore);
+            }
         } else if (word == "restore") {
-            m_restores[{run, line.section(' ', 1, 1).toInt()}];
-        } else if (word == "held") {
-            m_restores[{run, line.section(' ', 1, 1).toInt()}].insert(
-                keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3)),
-                QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object());
+            m_restores[{run, line.section(' ', 1, 1).toInt()}].order = ++m_order;
+        } else if (word == "held" || word == "restored") {
+            const std::pair number{run, line.section(' ', 1, 1).toInt()};
+            const Key key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
+            const QJsonObject values = QJsonDocument::fromJson(line.section(' ', 4).toUtf8()).object();
+            if (word == "restored")
+                m_restores[number].after.add(key, values);
+            else if (m_backups.contains(number))
+                m_backups[number].add(key, values);
+            else
+                m_restores[number].held.add(key, values);
+        } else if ((word == "confirmed" || word == "failed")
+                   && m_backups.contains({run, line.section(' ', 1, 1).toInt()})) {
+            auto backup = m_backups.extract({run, line.section(' ', 1, 1).toInt()});
+            // A backup confirmed is the file from now on; one that failed may have been written all the same.
+            if (word == "confirmed")
+                m_backupFiles.clear();
+            m_backupFiles.append(backup.mapped());
         } else if ((word == "confirmed" || word == "failed")
                    && m_restores.contains({run, line.section(' ', 1, 1).toInt()})) {
             auto restore = m_restores.extract({run, line.section(' ', 1, 1).toInt()});
-            if (word == "confirmed")
+            if (word == "confirmed") {
+                if (restore.mapped().after.lines != restore.mapped().held.lines)
+                    m_outcome.faults.append(
+                        QString("Restore %1 of run %2 was confirmed, but the readings on the "
+                                "device are not those of its backup: %3 rows, and %4 "
+                                "held")
+                            .arg(restore.key().second)
+                            .arg(run)
+                            .arg(restore.mapped().after.lines.size())
+                            .arg(restore.mapped().held.lines.size()));
                 restored(run, restore.mapped(), Attempt::Outcome::Confirmed);
+            }
         } else if (word == "confirmed" || word == "failed") {
             Attempt& attempt = m_attempts[{run, line.section(' ', 1, 1).toInt()}];
             attempt.outcome = word == "failed" ? Attempt::Outcome::Failed : Attempt::Outcome::Confirmed;
             if (attempt.outcome == Attempt::Outcome::Confirmed)
                 attempt.confirmedAs = ++m_order;
         } else if (word == "taken") {
-            takeMeterRecords();
+            takeMeterRecords(run);
         } else if (word == "reading") {
             m_device.append({keyOf(line.section(' ', 1, 1), line.section(' ', 2, 2)),
                              QJsonDocument::fromJson(line.section(' ', 5).toUtf8()).object(),
@@ -273,7 +355,7 @@ private:
         if (backEnd != "ok")
             m_outcome.faults.append("The gateway's database fails its integrity check: " + backEnd);
 
-        QList<Row> remote;
+        QList<Row>& remote = m_remote;
         for (const QVariantMap& row : m_gateway.rows("select id, date, time, value, carbohydrates, "
                                                      "insulineunits, postprandial, notes from glucose "
                                                      "where userid = ?",
@@ -283,11 +365,24 @@ private:
                 {keyOf(row["date"].toString(), row["time"].toString()), values, row["id"].toLongLong()});
         }
 
-        for (const auto& [number, held] : std::exchange(m_restores, {}))
-            restored(number.first, held, Attempt::Outcome::Unknown);
+        // A restore cut short by a kill may have replaced the readings, once it had begun.
+        for (const auto& [number, restore] : std::exchange(m_restores, {})) {
+            if (!restore.held.isWhole)
+                continue;
+            restored(number.first, restore, Attempt::Outcome::Unknown);
+        }
         std::map<Key, QList<const Attempt*>> attemptsOf;
-        for (const auto& [number, attempt] : m_attempts)
+        std::list<Attempt> moves;
+        for (const auto& [number, attempt] : m_attempts) {
             attemptsOf[attempt.key].append(&attempt);
+            if (attempt.from.isEmpty())
+                continue;
+            Attempt& move = moves.emplace_back(attempt);
+            move.kind = Attempt::Kind::Move;
+            move.key = attempt.from;
+            move.from.clear();
+            attemptsOf[move.key].append(&move);
+        }
         QSet<Key> keys;
         for (const Row& row : remote)
             keys.insert(row.key);
@@ -331,7 +426,7 @@ private:
             if (attempt->outcome == Attempt::Outcome::Confirmed
                 && (!expected.last || attempt->confirmedAs > expected.last->confirmedAs))
                 expected.last = attempt;
-        if (expected.last && !expected.last->isDelete()) {
+        if (expected.last && !expected.last->isGone()) {
             expected.values.append(expected.last->values);
             expected.mayBeGone = false;
         }
@@ -339,7 +434,7 @@ private:
         for (const Attempt* attempt : attempts) {
             if (!attempt->isUnknown() || attempt->toldAs < after)
                 continue;
-            if (attempt->isDelete())
+            if (attempt->isGone())
                 expected.mayBeGone = true;
             else
                 expected.values.append(attempt->values);
@@ -352,7 +447,7 @@ private:
     {
         QList<QJsonObject> values;
         for (const Attempt* attempt : attempts)
-            if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
+            if (!attempt->isGone() && attempt->outcome != Attempt::Outcome::Failed)
                 values.append(attempt->values);
         return values;
     }
@@ -361,10 +456,14 @@ private:
                       const QList<Row>& there)
     {
         const Expected expected = expectedOf(attempts);
-        if (expected.last && !expected.last->isDelete())
+        if (expected.last && !expected.last->isGone())
             ++m_outcome.confirmed;
-        else if (expected.last)
+        else if (expected.last && expected.last->isDelete())
             ++m_outcome.deleted;
+        if (expected.last && expected.last->kind == Attempt::Kind::Move) {
+            checkMovedFrom(key, attempts, here, there);
+            return;
+        }
         const QList<QJsonObject> sent = sentValuesOf(attempts);
         const auto wasSent = [&](const QJsonObject& values) {
             return std::ranges::any_of(sent, [&](const QJsonObject& other) { return same(values, other); });
@@ -375,8 +474,7 @@ private:
         // is sent again.
         const Row* known = nullptr;
         const auto rank = [&](const Row& row) {
-            return (expected.allows(row.values) ? 2 : 0)
-                   + (m_gateway.lostAnswerOfAdd(row.id).isNull() ? 1 : 0);
+            return (expected.allows(row.values) ? 2 : 0) + (m_gateway.whyDoubled(row.id).isNull() ? 1 : 0);
         };
         for (const Row& row : there) {
             const bool isMine = std::ranges::any_of(here, [&](const Row& mine) {
@@ -388,8 +486,14 @@ private:
         const QSet<qint64> allowedExtras = checkExtraCopies(key, attempts, there, known);
 
         // The device: once, with what the patient was told last, or with what a save under way at a kill
-        // would have stored. A full synchronisation may bring back from the back end a reading deleted on the
-        // device, the values that a restore took back, and an allowed extra copy.
+        // would have stored. A full synchronisation that starts after a deletion or a restore may bring back
+        // from the back end the deleted reading, or the values that the restore took back; and any may bring
+        // an allowed extra copy.
+        const bool isRestored = expected.last && expected.last->isRestored;
+        const bool mayBeBack = expected.last && (expected.last->isDelete() || expected.last->isRestored)
+                               && std::ranges::any_of(m_synchronisations, [&](int order) {
+                                      return order > expected.last->confirmedAs;
+                                  });
         QList<Row> mine;
         for (const Row& row : here) {
             const bool isExtra =
@@ -402,27 +506,40 @@ private:
         if (mine.size() > 1)
             differ(key, QString("is %1 times on the device").arg(mine.size()));
         for (const Row& row : mine) {
-            const bool isBack = expected.last && (expected.last->isDelete() || expected.last->isRestored)
-                                && std::ranges::any_of(there, [&](const Row& other) {
-                                       return other.id == row.id && same(row.values, other.values);
-                                   });
+            const bool isBack = mayBeBack && std::ranges::any_of(there, [&](const Row& other) {
+                                    return other.id == row.id && same(row.values, other.values);
+                                });
             if (!expected.allows(row.values) && !isBack)
                 differ(key, "is on the device as " + show(row.values) + ", but " + told(expected));
             if (row.id == 0 && !there.isEmpty())
                 differ(key, "is on the device without the key of its copy on the back end, so that its next "
                             "change would go as a new reading");
-            else if (row.id > 0
-                     && !std::ranges::any_of(there, [&](const Row& other) { return other.id == row.id; }))
+            else if (row.id > 0 && !std::ranges::any_of(isRestored ? m_remote : there, [&](const Row& other) {
+                         return other.id == row.id;
+                     }))
                 differ(key,
                        QString("is on the device with id %1, which the back end does not hold").arg(row.id));
         }
-        if (mine.isEmpty() && !expected.mayBeGone)
+        if (mine.isEmpty() && !expected.mayBeGone && !(isRestored && mayBeBack))
             differ(key, "is not on the device, but " + told(expected));
+        // The back end keeps what it had of a restored reading that waited for nothing, which may be the
+        // values of another moment.
+        if (!known && isRestored
+            && (mine.isEmpty() ? mayBeBack : std::ranges::any_of(m_remote, [&](const Row& other) {
+                   return mine.first().id > 0 && other.id == mine.first().id;
+               })))
+            return;
 
         // The back end: what the device holds, but where a change that reached it late and whose answer was
         // lost overwrote a newer one. A deleted reading stays there, as the last upload left it.
         if (!known) {
-            if (!expected.mayBeGone)
+            // A change that reached the back end late may have taken its record back to an earlier moment.
+            const Row* moved = mine.isEmpty() || mine.first().id <= 0 ? nullptr : &mine.first();
+            const QString late = moved ? m_gateway.whyOverwritten(moved->id) : QString();
+            if (!late.isNull())
+                allow("overwrite", late,
+                      key + ": " + m_gateway.lastWriteOf(moved->id) + ", at another moment");
+            else if (!expected.mayBeGone)
                 differ(key, "is not on the back end, but " + told(expected));
             return;
         }
@@ -434,7 +551,7 @@ private:
         // A restore takes the device back to its backup, and the back end keeps the later values.
         if ((isAsDevice || (expected.last && expected.last->isRestored)) && isAsTold)
             return;
-        const QString lost = m_gateway.lostAnswerOfLastWrite(known->id);
+        const QString lost = m_gateway.whyOverwritten(known->id);
         if (!lost.isNull() && wasSent(known->values)) {
             allow("overwrite", lost,
                   key + ": " + m_gateway.lastWriteOf(known->id) + ": " + show(known->values)
@@ -458,12 +575,18 @@ private:
             return {};
         QList<const Attempt*> unused;
         for (const Attempt* attempt : attempts)
-            if (!attempt->isDelete() && attempt->outcome != Attempt::Outcome::Failed)
+            if (!attempt->isGone() && attempt->outcome != Attempt::Outcome::Failed)
                 unused.append(attempt);
         const QList<const Attempt*> sent = unused;
         QStringList excuses;
+        // A restore gives back rows whose keys the backup did not hold, which their values may no longer
+        // find.
+        const bool isRestored = std::ranges::any_of(
+            attempts, [](const Attempt* attempt) { return attempt->isRestored && !attempt->isGone(); });
         for (const Row& row : there) {
-            const QString lost = m_gateway.lostAnswerOfAdd(row.id);
+            QString lost = m_gateway.whyDoubled(row.id);
+            if (lost.isNull() && isRestored)
+                lost = "restored from a backup that lacked its key";
             const QJsonObject created = m_gateway.createdValuesOf(row.id);
             const auto match = std::ranges::find_if(
                 unused, [&](const Attempt* attempt) { return same(created, attempt->values); });
@@ -504,14 +627,18 @@ private:
 
     /// A restore makes the device's readings those of the backup, and drops the others.
     /// One that a kill left without an outcome may have done so or not.
-    void restored(int run, const QMap<Key, QJsonObject>& held, Attempt::Outcome outcome)
+    void restored(int run, const Restore& restore, Attempt::Outcome outcome)
     {
+        const QMap<Key, QJsonObject>& held = restore.held.values;
         QSet<Key> keys;
-        for (const auto& [number, attempt] : m_attempts)
+        for (const auto& [number, attempt] : m_attempts) {
             keys.insert(attempt.key);
+            if (!attempt.from.isEmpty())
+                keys.insert(attempt.from);
+        }
         for (auto it = held.begin(); it != held.end(); ++it)
             keys.insert(it.key());
-        const int order = ++m_order;
+        const int order = restore.order;
         for (const Key& key : std::as_const(keys)) {
             Attempt& attempt = m_attempts[{run, -++m_restored}];
             attempt.kind = held.contains(key) ? Attempt::Kind::Save : Attempt::Kind::Delete;
@@ -525,9 +652,75 @@ private:
         }
     }
 
+    /// The backup that a restore read must be the one confirmed last, or one made after it whose outcome is
+    /// unknown or failed.
+    void checkBackupOf(const Restore& restore)
+    {
+        if (std::ranges::any_of(m_backupFiles,
+                                [&](const Diary& backup) { return backup.lines == restore.held.lines; }))
+            return;
+        m_outcome.faults.append(
+            QString("A restore read a backup of %1 readings, which no backup since the last "
+                    "one confirmed held")
+                .arg(restore.held.lines.size()));
+        for (const QString& line : restore.held.lines)
+            m_outcome.faults.append("    held " + line);
+        if (!m_backupFiles.isEmpty())
+            for (const QString& line : m_backupFiles.first().lines)
+                m_outcome.faults.append("    confirmed " + line);
+    }
+
+    /// A reading moved from this moment by its last confirmed save: the device holds it no longer here,
+    /// and the back end neither, but for an allowed extra copy or a change that reached it late.
+    void checkMovedFrom(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& here,
+                        const QList<Row>& there)
+    {
+        for (const Row& row : here)
+            differ(key, "is on the device as " + show(row.values) + ", but it was confirmed moved");
+        const QList<QJsonObject> sent = sentValuesOf(attempts);
+        // Deleted at its new moment before its move was sent, it stays on the back end as it was sent before.
+        const bool isDeletedUnsent = isDeletedAfterMove(key, attempts);
+        for (const Row& row : there) {
+            if (isDeletedUnsent && std::ranges::any_of(sent, [&](const QJsonObject& values) {
+                    return same(values, row.values);
+                }))
+                continue;
+            const QString doubled = m_gateway.whyDoubled(row.id);
+            const QString late = m_gateway.whyOverwritten(row.id);
+            const bool wasSent = std::ranges::any_of(sent, [&](const QJsonObject& values) {
+                return same(values, m_gateway.createdValuesOf(row.id));
+            });
+            if (!doubled.isNull() && wasSent)
+                allow("double", doubled,
+                      key + ": " + m_gateway.storyOf(row.id) + ", now " + show(row.values));
+            else if (!late.isNull())
+                allow("overwrite", late, key + ": " + m_gateway.lastWriteOf(row.id) + ", moved back");
+            else
+                differ(key, "is on the back end as " + show(row.values) + ", but it was confirmed moved; "
+                                + m_gateway.lastWriteOf(row.id));
+        }
+    }
+
+    /// Whether the reading moved from this moment by its last confirmed save was deleted at its new one
+    /// since.
+    bool isDeletedAfterMove(const Key& key, const QList<const Attempt*>& attempts) const
+    {
+        const Expected here = expectedOf(attempts);
+        QList<const Attempt*> there;
+        Key to;
+        for (const auto& [number, attempt] : m_attempts)
+            if (attempt.from == key && attempt.toldAs == here.last->toldAs)
+                to = attempt.key;
+        for (const auto& [number, attempt] : m_attempts)
+            if (attempt.key == to)
+                there.append(&attempt);
+        const Expected after = expectedOf(there);
+        return after.last && after.last->isDelete();
+    }
+
     /// A meter's read that ends with a new reading has taken every record that the earlier ones did not; the
     /// first read on the device takes only the newest.
-    void takeMeterRecords()
+    void takeMeterRecords(int run)
     {
         Attempt* newest = nullptr;
         for (auto& [number, attempt] : m_attempts)
@@ -535,15 +728,23 @@ private:
                 && (!newest || attempt.toldAs > newest->toldAs))
                 newest = &attempt;
         for (auto& [number, attempt] : m_attempts) {
-            if (attempt.kind != Attempt::Kind::Meter || !attempt.isUnknown() || attempt.isPassedOver)
+            if (attempt.kind != Attempt::Kind::Meter || !attempt.isUnknown() || attempt.isPassedOver
+                || attempt.isTakenLate)
                 continue;
             if (!m_isMeterTaken && &attempt != newest) {
                 attempt.isPassedOver = true;
                 continue;
             }
+            // A record of an earlier run may have been stored by a read of that run whose end a kill cut
+            // short, or by this one: by now, at any moment since it was put in the meter.
+            if (attempt.run != run) {
+                attempt.isTakenLate = true;
+                attempt.toldAs = ++m_order;
+                continue;
+            }
+            // Stored as the read ended, which may be after a restore that came since it was put in the meter.
             attempt.outcome = Attempt::Outcome::Confirmed;
-            // It was stored before anything of the diary could change it.
-            attempt.confirmedAs = attempt.toldAs;
+            attempt.confirmedAs = ++m_order;
         }
         m_isMeterTaken = true;
     }
@@ -576,10 +777,21 @@ private:
     std::map<std::pair<int, int>, Attempt> m_attempts;
     int m_order = 0;
     int m_restored = 0;
-    /// The readings of each restore's backup, until its outcome.
-    std::map<std::pair<int, int>, QMap<Key, QJsonObject>> m_restores;
+    /// Each restore, until its outcome.
+    std::map<std::pair<int, int>, Restore> m_restores;
+    /// The readings of each backup, until its outcome.
+    std::map<std::pair<int, int>, Diary> m_backups;
+    /// What the backup file may hold: what the last confirmed backup held, then those of the backups since
+    /// that failed or whose outcome is unknown.
+    QList<Diary> m_backupFiles;
+    /// The moment that each save to come moves its reading from.
+    std::map<std::pair<int, int>, Key> m_moves;
+    /// When each full synchronisation started, in the order of the attempts.
+    QList<int> m_synchronisations;
+    bool m_isInMmol = false;
     bool m_isMeterTaken = false;
     QList<Row> m_device;
+    QList<Row> m_remote;
     QString m_databaseFile;
     QString m_backupFile;
     bool m_sawEnd = false;

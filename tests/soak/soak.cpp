@@ -20,15 +20,18 @@ int runPatient(int argc, char** argv)
     QApplication application(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption patient("patient"), seed("seed", "", "N"), run("run", "", "N"),
-        actions("actions", "", "N"), data("data", "", "DIR"), config("config", "", "FILE"), final("final");
-    parser.addOptions({patient, seed, run, actions, data, config, final});
+        actions("actions", "", "N"), data("data", "", "DIR"), config("config", "", "FILE"), final("final"),
+        mmol("mmol"), timeout("timeout", "", "S");
+    parser.addOptions({patient, seed, run, actions, data, config, final, mmol, timeout});
     parser.process(application);
     return soak::runPatient({.seed = parser.value(seed).toUInt(),
                              .run = parser.value(run).toInt(),
                              .actions = parser.value(actions).toInt(),
                              .dataFolder = parser.value(data),
                              .configFile = parser.value(config),
-                             .isFinal = parser.isSet(final)});
+                             .isFinal = parser.isSet(final),
+                             .isInMmol = parser.isSet(mmol),
+                             .requestTimeout = parser.value(timeout).toInt()});
 }
 
 int runSeeds(int argc, char** argv)
