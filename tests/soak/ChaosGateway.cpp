@@ -6,9 +6,6 @@ namespace soak {
 
 namespace {
 
-/// Off until the client mends them: an answer sent twice on one connection, and downloads held and answered
-/// out of order.
-constexpr bool PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS = false;
 /// Off until the client mends it: a call carried out, then answered with a PHP warning in place of the
 /// answer.
 constexpr bool PLAYS_WARNINGS_AFTER_STORING = false;
@@ -137,14 +134,17 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     Store& store = m_stores.emplace_back();
     store.run = m_run;
     store.receivedAt = now();
-    const bool isTwice = PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS && m_isChaos && pick(0, 19) == 0;
+    const bool isTwice = m_isChaos && pick(0, 19) == 0;
     const auto answer = [this, call, responder, isTwice, &store](amf::Answer value) {
         store.answeredAt = now();
         note(call, isTwice ? "answered twice" : "answered");
         if (const auto* answered = std::get_if<QVariant>(&value); answered && m_speaksAsPhp)
             value = numberAsText(*answered);
-        send(call, value, responder);
+        // A copy goes just before the next request on the same connection is served, where a client that
+        // takes the answers of a connection in turn would read it as that request's answer.
         if (isTwice)
+            sendTwice(call, value, responder);
+        else
             send(call, value, responder);
         if (isDownload(call))
             answerHeldDownloads();
@@ -155,7 +155,7 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     const int roll = m_isChaos && pick(0, 99) < level ? pick(0, 52) : 100;
     note(call, QString("received, fate %1").arg(roll));
     const bool isDownload = soak::isDownload(call);
-    if (PLAYS_REPEATED_ANSWERS_AND_REORDERED_DOWNLOADS && isDownload && m_isChaos && pick(0, 3) == 0) {
+    if (isDownload && m_isChaos && pick(0, 3) == 0) {
         // Run now, and answered only after a later download, or after a while.
         const amf::Answer value = runNoting(call, store);
         note(call, "held until a later download is answered");
