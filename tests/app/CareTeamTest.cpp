@@ -746,7 +746,8 @@ private slots:
                       head + "Insulin: Detemir\nDose (units): 4.0, Time: 07:00\nNotes: Trial"}));
         QCOMPARE(readList(app, "bolusInsulin"),
                  {head
-                  + "Insulin: Lispro\nScale (units): 10\nTime: 07:30, Action time (hours): 4.0, Correction factor: "
+                  + "Insulin: Lispro\nScale (units): 10\nTime: 07:30, Action time (hours): 4.0, Correction "
+                    "factor: "
                     "40.0, Carbs per insulin unit (g): 12.5\nNotes: Before eating"});
 
         // The captions go into the query as separators, in the language of the moment.

@@ -142,14 +142,19 @@ private:
     }
 
     void upload() { app::AutoSyncCloudManager::instance()->execute(); }
-    /// Told as it starts: from then on, what the back end holds may come back to the device. Now and then a
-    /// save is under way as it starts, and another lands while it runs.
+    /// Told as it starts and as it ends: from its start, what the back end holds may come back to the device,
+    /// and so may what was deleted before its end. Now and then a save is under way as it starts, and another
+    /// lands while it runs.
     void synchronise()
     {
         auto* manager = app::SyncronizeCloudManager::instance();
         connect(
             manager, &app::SyncronizeCloudManager::finished, this,
-            [](bool succeeded) { qInfo("soak: synchronisation %s", succeeded ? "succeeded" : "failed"); },
+            [](bool succeeded) {
+                qInfo("soak: synchronisation %s", succeeded ? "succeeded" : "failed");
+                // A reading deleted while it ran may be back from the back end too.
+                tell("synchronised");
+            },
             Qt::SingleShotConnection);
         // Saves whose uploads are still under way make the synchronisation's batch one of several.
         const bool savesMeanwhile = pick(0, 2) > 0;

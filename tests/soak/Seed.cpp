@@ -260,7 +260,7 @@ private:
         } else if (word == "move") {
             m_moves[{run, line.section(' ', 1, 1).toInt()}] =
                 keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
-        } else if (word == "synchronisation") {
+        } else if (word == "synchronisation" || word == "synchronised") {
             m_synchronisations.append(++m_order);
         } else if (word == "backup") {
             m_backups[{run, line.section(' ', 1, 1).toInt()}];
@@ -486,7 +486,7 @@ private:
         const QSet<qint64> allowedExtras = checkExtraCopies(key, attempts, there, known);
 
         // The device: once, with what the patient was told last, or with what a save under way at a kill
-        // would have stored. A full synchronisation that starts after a deletion or a restore may bring back
+        // would have stored. A full synchronisation that ends after a deletion or a restore may bring back
         // from the back end the deleted reading, or the values that the restore took back; and any may bring
         // an allowed extra copy.
         const bool isRestored = expected.last && expected.last->isRestored;
@@ -786,7 +786,7 @@ private:
     QList<Diary> m_backupFiles;
     /// The moment that each save to come moves its reading from.
     std::map<std::pair<int, int>, Key> m_moves;
-    /// When each full synchronisation started, in the order of the attempts.
+    /// When each full synchronisation started and ended, in the order of the attempts.
     QList<int> m_synchronisations;
     bool m_isInMmol = false;
     bool m_isMeterTaken = false;

@@ -184,6 +184,13 @@ private slots:
             }
         }
 
+        // A machine that runs the days quickly has seen few outages by now: the network goes on flapping
+        // until it has been as bad as the test means it to be.
+        const auto isBadEnough = [gateway] {
+            const FlappingGateway::Tally& tally = gateway->tally();
+            return tally.twice > 5 && tally.late > 5 && tally.dropped > 5 && tally.outages > 3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(isBadEnough(), 30000);
         gateway->calm();
         QTRY_VERIFY_WITH_TIMEOUT(isSettled(), 60000);
         automaticUpload.stop();
@@ -203,7 +210,6 @@ private slots:
               "%d, faulted %d",
               int(local.size()), tally.calls.value("SaveEntity"), tally.calls.value("GetEntities"),
               tally.outages, tally.twice, tally.late, tally.dropped, tally.faulted);
-        QVERIFY(tally.twice > 5 && tally.late > 5 && tally.dropped > 5 && tally.outages > 3);
     }
 };
 
