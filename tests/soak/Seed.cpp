@@ -536,7 +536,7 @@ private:
             // A change that reached the back end late may have taken its record back to an earlier moment.
             const Row* moved = mine.isEmpty() || mine.first().id <= 0 ? nullptr : &mine.first();
             const QString late = moved ? m_gateway.whyOverwritten(moved->id) : QString();
-            if (!late.isNull())
+            if (moved && !late.isNull())
                 allow("overwrite", late,
                       key + ": " + m_gateway.lastWriteOf(moved->id) + ", at another moment");
             else if (!expected.mayBeGone)
