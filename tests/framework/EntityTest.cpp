@@ -83,6 +83,9 @@ private slots:
         row("int as SQL", "id", "1; drop table User", 0);
         row("number as text", "correctionfactor", "12.5", 12.5);
         row("number as null", "correctionfactor", {}, 0.0);
+        row("number spelt infinite", "correctionfactor", "-Infinity", 0.0);
+        row("number spelt INF", "correctionfactor", " INF ", 0.0);
+        row("number spelt NaN", "correctionfactor", "NaN", 0.0);
         row("text as number", "name", 120.0, "120");
         row("text as null", "name", {}, {});
         row("day as date", "lastfooddate", QDateTime({2025, 6, 20}, {0, 0}, Qt::OffsetFromUTC, 3600),

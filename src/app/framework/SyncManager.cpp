@@ -38,19 +38,6 @@ bool isNotFinite(const QVariant& value)
            && !std::isfinite(value.toDouble());
 }
 
-/// Whether a text spells a number that is not finite, as "NAN", "INF" or "-Infinity" do.
-bool spellsNotFinite(const QVariant& value)
-{
-    if (value.typeId() != QMetaType::QString)
-        return false;
-    QString text = value.toString().trimmed().toLower();
-    if (text.startsWith('-') || text.startsWith('+'))
-        text.remove(0, 1);
-    bool isNumber = false;
-    const double number = text.toDouble(&isNumber);
-    return text == "infinity" || (!std::isfinite(number) && (isNumber || std::isinf(number)));
-}
-
 /// Whether a row names a user other than the session's. One that names none is taken for the session's; a
 /// user that cannot be read is nobody's for sure.
 bool isAnotherUsers(const QVariant& row)
@@ -141,14 +128,9 @@ QString SyncManager::replaceTable(const EntityType& type, const Rows& rows)
 {
     Entities records;
     Entity::enableBatchLoadingMode();
-    for (Row row : rows) {
-        for (const EntityField& field : type.fields()) {
-            if (const auto value = row.find(field.name());
-                value != row.end() && field.kind() == EntityField::Kind::Number && spellsNotFinite(*value))
-                *value = QVariant();
-        }
+    // A member that is no finite number, spelt as one or not, is missing in the record (EntityField).
+    for (const Row& row : rows)
         records.append(type.create(row));
-    }
     Entity::disableBatchLoadingMode();
     return SQLiteManager::replaceTable(type, records);
 }
