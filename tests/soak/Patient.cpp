@@ -315,6 +315,18 @@ private:
         return readings[pick(0, static_cast<int>(readings.size()) - 1)];
     }
 
+    /// How many rows of the device share the reading's moment; 0 when they cannot be counted.
+    static int sharingOf(const Glucose& reading)
+    {
+        int sharing = 0;
+        Q_UNUSED(sqlite::errorOf([&] {
+            sharing = TestApplication::value("select count(*) from Glucose where date = ? and time = ?",
+                                             {reading.date(), reading.time()})
+                          .toInt();
+        }))
+        return sharing;
+    }
+
     void save(const std::shared_ptr<Glucose>& reading)
     {
         const int number = attempt(*reading);
@@ -352,13 +364,7 @@ private:
         if (!reading)
             return;
         // A moment that a second copy shares would not say which of them moved.
-        int sharing = 2;
-        Q_UNUSED(sqlite::errorOf([&] {
-            sharing = TestApplication::value("select count(*) from Glucose where date = ? and time = ?",
-                                             {reading->date(), reading->time()})
-                          .toInt();
-        }))
-        if (pick(0, 3) == 0 && sharing == 1) {
+        if (pick(0, 3) == 0 && sharingOf(*reading) == 1) {
             tell(QString("move %1 %2 %3").arg(m_attempts + 1).arg(reading->date(), reading->time()));
             advanceClock();
             reading->setDateAS(m_moment.date());
@@ -374,7 +380,8 @@ private:
     {
         waitForSaves();
         const auto reading = anyReading();
-        if (!reading)
+        // A moment that a second copy shares would not say which of them went.
+        if (!reading || sharingOf(*reading) != 1)
             return;
         const int number = ++m_attempts;
         tell(QString("delete %1 %2 %3").arg(number).arg(reading->date(), reading->time()));

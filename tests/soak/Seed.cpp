@@ -514,9 +514,12 @@ private:
             if (row.id == 0 && !there.isEmpty())
                 differ(key, "is on the device without the key of its copy on the back end, so that its next "
                             "change would go as a new reading");
-            else if (row.id > 0 && !std::ranges::any_of(isRestored ? m_remote : there, [&](const Row& other) {
-                         return other.id == row.id;
-                     }))
+            // A restore, or a change that reached the back end late, may have left its record at another
+            // moment there.
+            else if (row.id > 0
+                     && !std::ranges::any_of(
+                         isRestored || !m_gateway.whyOverwritten(row.id).isNull() ? m_remote : there,
+                         [&](const Row& other) { return other.id == row.id; }))
                 differ(key,
                        QString("is on the device with id %1, which the back end does not hold").arg(row.id));
         }
