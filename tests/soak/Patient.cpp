@@ -158,21 +158,23 @@ private:
             Qt::SingleShotConnection);
         // Saves whose uploads are still under way make the synchronisation's batch one of several.
         const bool savesMeanwhile = pick(0, 2) > 0;
+        // The first is sent at once, so that only the others are left for the batch.
         if (savesMeanwhile) {
             add();
-            pick(0, 1) == 0 ? add() : edit();
+            for (int saves = pick(2, 3); saves > 0; --saves)
+                pick(0, 1) == 0 ? add() : edit();
             waitForSaves();
         }
         tell("synchronisation");
         manager->execute();
         // Edits that land while it runs, as those of another screen do, until it ends.
         if (savesMeanwhile)
-            editWhileSynchronising(pick(2, 5));
+            editWhileSynchronising(pick(3, 8));
     }
 
     void editWhileSynchronising(int edits)
     {
-        QTimer::singleShot(pick(30, 400), this, [this, edits] {
+        QTimer::singleShot(pick(20, 250), this, [this, edits] {
             if (edits == 0 || !app::SyncronizeCloudManager::instance()->isRunning())
                 return;
             pick(0, 3) == 0 ? add() : edit();
@@ -512,11 +514,12 @@ private:
             record.setInsulineunits(0);
             record.setPostprandial(0);
             record.setNotes({});
-            attempt(record, "meter");
+            const int number = attempt(record, "meter");
             if (!meter.addRecord(m_moment, result)) {
                 tell("note the meter's file cannot be written");
                 return;
             }
+            tell(QString("put %1").arg(number));
         }
         static constexpr Fault faults[] = {Fault::None, Fault::None, Fault::None, Fault::Corrupt,
                                            Fault::Truncated};

@@ -35,6 +35,7 @@ struct PatientRun {
 ///                                      a restore, each reading of the backup, and its start
 ///     restored N DATE TIME {values}    each reading on the device after restore N
 ///     synchronisation                  a full synchronisation starts
+///     put N                            the meter holds the record of attempt N
 ///     taken                            a meter read ended with a new reading
 ///     reading DATE TIME STATE {values} in a final run, each row of the device
 ///     database PATH, backup PATH       in a final run, the device's database and its backup

@@ -37,6 +37,8 @@ struct Attempt {
     int toldAs = 0;
     int confirmedAs = 0;
 
+    /// A meter's record that the meter was seen to hold.
+    bool isPut = false;
     /// A meter's record that the first read on the device passed over, as it takes only the newest.
     bool isPassedOver = false;
     /// A meter's record of an earlier run that a read has taken by now, at a moment that the soak cannot
@@ -276,6 +278,7 @@ private:
             }
         } else if (word == "restore") {
             m_restores[{run, line.section(' ', 1, 1).toInt()}].order = ++m_order;
+            m_restoreOrders.append(m_order);
         } else if (word == "held" || word == "restored") {
             const std::pair number{run, line.section(' ', 1, 1).toInt()};
             const Key key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
@@ -313,6 +316,8 @@ private:
             attempt.outcome = word == "failed" ? Attempt::Outcome::Failed : Attempt::Outcome::Confirmed;
             if (attempt.outcome == Attempt::Outcome::Confirmed)
                 attempt.confirmedAs = ++m_order;
+        } else if (word == "put") {
+            m_attempts[{run, line.section(' ', 1, 1).toInt()}].isPut = true;
         } else if (word == "taken") {
             takeMeterRecords(run);
         } else if (word == "reading") {
@@ -739,8 +744,10 @@ private:
                 continue;
             }
             // A record of an earlier run may have been stored by a read of that run whose end a kill cut
-            // short, or by this one: by now, at any moment since it was put in the meter.
-            if (attempt.run != run) {
+            // short, or by this one: by now, at any moment since it was put in the meter. Once the meter was
+            // seen to hold it, it must be in the diary either way, unless a restore or another change of its
+            // moment came since.
+            if (attempt.run != run && (!attempt.isPut || isTouchedSince(attempt))) {
                 attempt.isTakenLate = true;
                 attempt.toldAs = ++m_order;
                 continue;
@@ -750,6 +757,16 @@ private:
             attempt.confirmedAs = ++m_order;
         }
         m_isMeterTaken = true;
+    }
+
+    /// Whether a restore, or another attempt on the reading's moment, came after the attempt was told.
+    bool isTouchedSince(const Attempt& attempt) const
+    {
+        return std::ranges::any_of(m_restoreOrders, [&](int order) { return order > attempt.toldAs; })
+               || std::ranges::any_of(m_attempts, [&](const auto& other) {
+                      return &other.second != &attempt
+                             && (other.second.key == attempt.key || other.second.from == attempt.key);
+                  });
     }
 
     static QString told(const Expected& expected)
@@ -787,6 +804,8 @@ private:
     /// What the backup file may hold: what the last confirmed backup held, then those of the backups since
     /// that failed or whose outcome is unknown.
     QList<Diary> m_backupFiles;
+    /// When each restore was told, in the order of the attempts.
+    QList<int> m_restoreOrders;
     /// The moment that each save to come moves its reading from.
     std::map<std::pair<int, int>, Key> m_moves;
     /// When each full synchronisation started and ended, in the order of the attempts.
