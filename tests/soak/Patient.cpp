@@ -148,10 +148,12 @@ private:
     void synchronise()
     {
         auto* manager = app::SyncronizeCloudManager::instance();
+        m_keptBySynchronisation.emplace();
         connect(
             manager, &app::SyncronizeCloudManager::finished, this,
-            [](bool succeeded) {
+            [this](bool succeeded) {
                 qInfo("soak: synchronisation %s", succeeded ? "succeeded" : "failed");
+                lookAtKeptRows();
                 // A reading deleted while it ran may be back from the back end too.
                 tell("synchronised");
             },
@@ -169,12 +171,38 @@ private:
         manager->execute();
         // Edits that land while it runs, as those of another screen do, until it ends.
         if (savesMeanwhile)
-            editWhileSynchronising(pick(3, 8));
+            editWhileSynchronising(15);
+    }
+
+    /// The patient looks again at the readings saved as the synchronisation started and while it ran: sent
+    /// with it or still to be sent, each must be as it was saved, whether it succeeded or not.
+    void lookAtKeptRows()
+    {
+        // Asked for twice, a synchronisation runs once and ends for both.
+        if (!m_keptBySynchronisation)
+            return;
+        const auto kept = *std::exchange(m_keptBySynchronisation, std::nullopt);
+        for (auto row = kept.begin(); row != kept.end(); ++row) {
+            std::shared_ptr<Glucose> reading;
+            const QString error = sqlite::errorOf([&] {
+                const auto rows = SQLiteManager::getEntitiesFromSQL(
+                    Glucose::staticType(), "select rowid, * from Glucose where rowid = " + QString::number(row.key()));
+                if (rows->haveEntities())
+                    reading = rows->as<Glucose>().first();
+            });
+            if (!error.isNull())
+                continue;
+            if (!reading)
+                tell(QString("note the reading saved as %1 is gone after a full synchronisation").arg(row.value()));
+            else if (valuesOf(*reading) != row.value().section(' ', 2))
+                tell(QString("note the reading saved as %1 is %2 %3 %4 after a full synchronisation")
+                         .arg(row.value(), reading->date(), reading->time(), valuesOf(*reading)));
+        }
     }
 
     void editWhileSynchronising(int edits)
     {
-        QTimer::singleShot(pick(20, 250), this, [this, edits] {
+        QTimer::singleShot(pick(50, 400), this, [this, edits] {
             if (edits == 0 || !app::SyncronizeCloudManager::instance()->isRunning())
                 return;
             pick(0, 3) == 0 ? add() : edit();
@@ -333,9 +361,12 @@ private:
     {
         const int number = attempt(*reading);
         ++m_saving;
-        app::RecordSaver::save(reading, this, [this, number](bool isStored) {
+        app::RecordSaver::save(reading, this, [this, number, reading](bool isStored) {
             --m_saving;
             tellOutcome(number, isStored);
+            if (isStored && m_keptBySynchronisation)
+                m_keptBySynchronisation->insert(reading->rowid(), QString("%1 %2 %3").arg(
+                                                                      reading->date(), reading->time(), valuesOf(*reading)));
         });
     }
 
@@ -576,6 +607,8 @@ private:
     QPointer<app::LifeScanUltraMini> m_meterDriver;
     /// Saves whose rows are still to be written.
     int m_saving = 0;
+    /// While a full synchronisation runs, the rows saved since it started, each as it was saved last.
+    std::optional<QMap<qint64, QString>> m_keptBySynchronisation;
 };
 
 /// In the stored settings too, so that a backup keeps it.

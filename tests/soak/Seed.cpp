@@ -688,12 +688,17 @@ private:
         const QList<QJsonObject> sent = sentValuesOf(attempts);
         // Deleted at its new moment before its move was sent, it stays on the back end as it was sent before.
         const bool isDeletedUnsent = isDeletedAfterMove(key, attempts);
+        // A restore gives back rows whose keys the backup did not hold, which go again as new readings.
+        const bool isRestored = std::ranges::any_of(
+            attempts, [](const Attempt* attempt) { return attempt->isRestored && !attempt->isGone(); });
         for (const Row& row : there) {
             if (isDeletedUnsent && std::ranges::any_of(sent, [&](const QJsonObject& values) {
                     return same(values, row.values);
                 }))
                 continue;
-            const QString doubled = m_gateway.whyDoubled(row.id);
+            QString doubled = m_gateway.whyDoubled(row.id);
+            if (doubled.isNull() && isRestored)
+                doubled = "restored from a backup that lacked its key";
             const QString late = m_gateway.whyOverwritten(row.id);
             const bool wasSent = std::ranges::any_of(sent, [&](const QJsonObject& values) {
                 return same(values, m_gateway.createdValuesOf(row.id));
