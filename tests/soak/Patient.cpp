@@ -160,15 +160,17 @@ private:
             Qt::SingleShotConnection);
         // Saves whose uploads are still under way make the synchronisation's batch one of several.
         const bool savesMeanwhile = pick(0, 2) > 0;
-        // The first is sent at once, so that only the others are left for the batch.
+        // The first is sent at once, so that only the others are left for the batch. An edit waits for the
+        // saves before it, as its editor does, and the patient waits for these once the synchronisation runs.
         if (savesMeanwhile) {
-            add();
-            for (int saves = pick(2, 3); saves > 0; --saves)
-                pick(0, 1) == 0 ? add() : edit();
-            waitForSaves();
+            if (pick(0, 1) == 0)
+                edit();
+            for (int saves = pick(2, 4); saves > 0; --saves)
+                add();
         }
         tell("synchronisation");
         manager->execute();
+        waitForSaves();
         // Edits that land while it runs, as those of another screen do, until it ends.
         if (savesMeanwhile)
             editWhileSynchronising(15);

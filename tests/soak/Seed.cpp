@@ -714,21 +714,33 @@ private:
         }
     }
 
-    /// Whether the reading moved from this moment by its last confirmed save was deleted at its new one
-    /// since.
+    /// Whether the reading moved from this moment by its last confirmed save was deleted since, at its new
+    /// moment or at one that it moved on to.
     bool isDeletedAfterMove(const Key& key, const QList<const Attempt*>& attempts) const
     {
         const Expected here = expectedOf(attempts);
-        QList<const Attempt*> there;
-        Key to;
         for (const auto& [number, attempt] : m_attempts)
             if (attempt.from == key && attempt.toldAs == here.last->toldAs)
-                to = attempt.key;
+                return isDeletedAfterMove(attempt, 0);
+        return false;
+    }
+
+    bool isDeletedAfterMove(const Attempt& move, int depth) const
+    {
+        QList<const Attempt*> there;
         for (const auto& [number, attempt] : m_attempts)
-            if (attempt.key == to)
+            if (attempt.key == move.key)
                 there.append(&attempt);
         const Expected after = expectedOf(there);
-        return after.last && after.last->isDelete();
+        if (!after.last || after.last->isDelete())
+            return after.last != nullptr;
+        // Moved on by a later confirmed save, it went where that took it.
+        const Attempt* next = nullptr;
+        for (const auto& [number, attempt] : m_attempts)
+            if (attempt.from == move.key && attempt.outcome == Attempt::Outcome::Confirmed
+                && attempt.confirmedAs > after.last->confirmedAs && (!next || attempt.confirmedAs > next->confirmedAs))
+                next = &attempt;
+        return next && depth < 20 && isDeletedAfterMove(*next, depth + 1);
     }
 
     /// A meter's read that ends with a new reading has taken every record that the earlier ones did not; the
