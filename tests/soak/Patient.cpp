@@ -119,17 +119,17 @@ private:
         };
         static constexpr Action actions[] = {
             {12, "add", &Day::add},
-            {8, "meter read", &Day::readMeter},
+            {10, "meter read", &Day::readMeter},
             {14, "edit", &Day::edit},
             {5, "deletion", &Day::remove},
             {10, "meal", &Day::meal},
             {5, "import", &Day::import},
-            {6, "upload", &Day::upload},
-            {8, "synchronisation", &Day::synchronise},
+            {5, "upload", &Day::upload},
+            {11, "synchronisation", &Day::synchronise},
             {8, "backup", &Day::backUp},
             {7, "restore", &Day::restore},
-            {10, "broken database", &Day::breakDatabase},
-            {7, "mended database", &Day::mendDatabase},
+            {8, "broken database", &Day::breakDatabase},
+            {5, "mended database", &Day::mendDatabase},
         };
         int roll = pick(0, 99);
         for (const Action& action : actions) {

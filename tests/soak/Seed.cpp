@@ -127,7 +127,7 @@ public:
     SeedOutcome play()
     {
         m_isInMmol = pick(0, 1) == 0;
-        const int runs = pick(3, 5);
+        const int runs = pick(4, 6);
         for (int run = 0; run < runs; ++run)
             playRun(run, false);
         m_gateway.setChaos(false);
