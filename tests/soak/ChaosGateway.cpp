@@ -197,10 +197,10 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     } else if (roll < 52) {
         // A request that the back end gives up on, unanswered and not carried out.
         later(pick(200, 2500), [responder] { responder.drop(); });
-    } else if (isDownload && isOfReadings(call) && m_isChaos && pick(0, 1) == 0) {
+    } else if (isDownload && isOfReadings(call) && m_isChaos && pick(0, 2) > 0) {
         // A slow query: the rows as they were when it came, a while before the answer goes.
         const amf::Answer value = runNoting(call, store);
-        later(pick(150, 900), [=] { answer(value); });
+        later(pick(200, 1200), [=] { answer(value); });
     } else {
         answer(runNoting(call, store));
     }
