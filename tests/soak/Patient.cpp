@@ -188,14 +188,16 @@ private:
             std::shared_ptr<Glucose> reading;
             const QString error = sqlite::errorOf([&] {
                 const auto rows = SQLiteManager::getEntitiesFromSQL(
-                    Glucose::staticType(), "select rowid, * from Glucose where rowid = " + QString::number(row.key()));
+                    Glucose::staticType(),
+                    "select rowid, * from Glucose where rowid = " + QString::number(row.key()));
                 if (rows->haveEntities())
                     reading = rows->as<Glucose>().first();
             });
             if (!error.isNull())
                 continue;
             if (!reading)
-                tell(QString("note the reading saved as %1 is gone after a full synchronisation").arg(row.value()));
+                tell(QString("note the reading saved as %1 is gone after a full synchronisation")
+                         .arg(row.value()));
             else if (valuesOf(*reading) != row.value().section(' ', 2))
                 tell(QString("note the reading saved as %1 is %2 %3 %4 after a full synchronisation")
                          .arg(row.value(), reading->date(), reading->time(), valuesOf(*reading)));
@@ -367,8 +369,9 @@ private:
             --m_saving;
             tellOutcome(number, isStored);
             if (isStored && m_keptBySynchronisation)
-                m_keptBySynchronisation->insert(reading->rowid(), QString("%1 %2 %3").arg(
-                                                                      reading->date(), reading->time(), valuesOf(*reading)));
+                m_keptBySynchronisation->insert(
+                    reading->rowid(),
+                    QString("%1 %2 %3").arg(reading->date(), reading->time(), valuesOf(*reading)));
         });
     }
 

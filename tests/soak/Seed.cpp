@@ -531,11 +531,14 @@ private:
         if (mine.isEmpty() && !expected.mayBeGone && !(isRestored && mayBeBack))
             differ(key, "is not on the device, but " + told(expected));
         // The back end keeps what it had of a restored reading that waited for nothing, which may be the
-        // values of another moment.
+        // values of another moment. A backup made between a batch's acceptance and the download that gives
+        // its readings their keys holds them under their provisional ones, which only their values, changed
+        // since, would find.
         if (!known && isRestored
-            && (mine.isEmpty() ? mayBeBack : std::ranges::any_of(m_remote, [&](const Row& other) {
-                   return mine.first().id > 0 && other.id == mine.first().id;
-               })))
+            && (mine.isEmpty() ? mayBeBack
+                               : mine.first().id < 0 || std::ranges::any_of(m_remote, [&](const Row& other) {
+                                     return mine.first().id > 0 && other.id == mine.first().id;
+                                 })))
             return;
 
         // The back end: what the device holds, but where a change that reached it late and whose answer was
@@ -738,7 +741,8 @@ private:
         const Attempt* next = nullptr;
         for (const auto& [number, attempt] : m_attempts)
             if (attempt.from == move.key && attempt.outcome == Attempt::Outcome::Confirmed
-                && attempt.confirmedAs > after.last->confirmedAs && (!next || attempt.confirmedAs > next->confirmedAs))
+                && attempt.confirmedAs > after.last->confirmedAs
+                && (!next || attempt.confirmedAs > next->confirmedAs))
                 next = &attempt;
         return next && depth < 20 && isDeletedAfterMove(*next, depth + 1);
     }
