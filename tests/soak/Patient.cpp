@@ -125,11 +125,11 @@ private:
             {10, "meal", &Day::meal},
             {5, "import", &Day::import},
             {5, "upload", &Day::upload},
-            {11, "synchronisation", &Day::synchronise},
+            {14, "synchronisation", &Day::synchronise},
             {8, "backup", &Day::backUp},
             {7, "restore", &Day::restore},
-            {8, "broken database", &Day::breakDatabase},
-            {5, "mended database", &Day::mendDatabase},
+            {6, "broken database", &Day::breakDatabase},
+            {4, "mended database", &Day::mendDatabase},
         };
         int roll = pick(0, 99);
         for (const Action& action : actions) {
