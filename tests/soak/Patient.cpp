@@ -124,12 +124,12 @@ private:
             {5, "deletion", &Day::remove},
             {10, "meal", &Day::meal},
             {5, "import", &Day::import},
-            {5, "upload", &Day::upload},
+            {4, "upload", &Day::upload},
             {14, "synchronisation", &Day::synchronise},
             {8, "backup", &Day::backUp},
             {7, "restore", &Day::restore},
-            {6, "broken database", &Day::breakDatabase},
-            {4, "mended database", &Day::mendDatabase},
+            {5, "broken database", &Day::breakDatabase},
+            {6, "mended database", &Day::mendDatabase},
         };
         int roll = pick(0, 99);
         for (const Action& action : actions) {
