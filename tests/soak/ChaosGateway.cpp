@@ -155,7 +155,8 @@ void ChaosGateway::serve(const amf::Call& call, const gateway::Responder& respon
     const int roll = m_isChaos && pick(0, 99) < level ? pick(0, 52) : 100;
     note(call, QString("received, fate %1").arg(roll));
     const bool isDownload = soak::isDownload(call);
-    if (isDownload && m_isChaos && pick(0, 3) == 0) {
+    // As often as the other faults, so that a calm run lets a full synchronisation through now and then.
+    if (isDownload && m_isChaos && pick(0, 99) < 5 + m_chaosLevel / 2) {
         // Run now, and answered only after a later download, or after a while.
         const amf::Answer value = runNoting(call, store);
         note(call, "held until a later download is answered");
