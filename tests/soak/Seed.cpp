@@ -686,14 +686,13 @@ private:
     void checkMovedFrom(const Key& key, const QList<const Attempt*>& attempts, const QList<Row>& here,
                         const QList<Row>& there)
     {
-        for (const Row& row : here)
-            differ(key, "is on the device as " + show(row.values) + ", but it was confirmed moved");
         const QList<QJsonObject> sent = sentValuesOf(attempts);
         // Deleted at its new moment before its move was sent, it stays on the back end as it was sent before.
         const bool isDeletedUnsent = isDeletedAfterMove(key, attempts);
         // A restore gives back rows whose keys the backup did not hold, which go again as new readings.
         const bool isRestored = std::ranges::any_of(
             attempts, [](const Attempt* attempt) { return attempt->isRestored && !attempt->isGone(); });
+        QList<const Row*> extras;
         for (const Row& row : there) {
             if (isDeletedUnsent && std::ranges::any_of(sent, [&](const QJsonObject& values) {
                     return same(values, row.values);
@@ -706,14 +705,26 @@ private:
             const bool wasSent = std::ranges::any_of(sent, [&](const QJsonObject& values) {
                 return same(values, m_gateway.createdValuesOf(row.id));
             });
-            if (!doubled.isNull() && wasSent)
+            if (!doubled.isNull() && wasSent) {
                 allow("double", doubled,
                       key + ": " + m_gateway.storyOf(row.id) + ", now " + show(row.values));
-            else if (!late.isNull())
+                extras.append(&row);
+            } else if (!late.isNull()) {
                 allow("overwrite", late, key + ": " + m_gateway.lastWriteOf(row.id) + ", moved back");
-            else
+            } else {
                 differ(key, "is on the back end as " + show(row.values) + ", but it was confirmed moved; "
                                 + m_gateway.lastWriteOf(row.id));
+            }
+        }
+        // The device no longer holds it here, but for an allowed copy that a full synchronisation brought, or
+        // what a restore cut short by a kill, or a save under way at one, put back.
+        const Expected expected = expectedOf(attempts);
+        for (const Row& row : here) {
+            const bool isExtra = std::ranges::any_of(extras, [&](const Row* extra) {
+                return extra->id == row.id && same(extra->values, row.values);
+            });
+            if (!isExtra && !expected.allows(row.values))
+                differ(key, "is on the device as " + show(row.values) + ", but it was confirmed moved");
         }
     }
 
