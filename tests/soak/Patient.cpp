@@ -278,6 +278,8 @@ private:
         for (const QString& reading : std::as_const(held))
             tell(QString("held %1 %2").arg(number).arg(reading));
         tell(QString("restoring %1").arg(number));
+        if (m_keptBySynchronisation)
+            m_keptBySynchronisation->clear();
         const bool isRestored = app::BackupRestoreManager::restore();
         if (m_run.isInMmol)
             countInMmol();
@@ -421,6 +423,9 @@ private:
         // A moment that a second copy shares would not say which of them went.
         if (!reading || sharingOf(*reading) != 1)
             return;
+        // The wait popup comes a moment after a synchronisation is asked for, and the patient may be quicker.
+        if (m_keptBySynchronisation)
+            m_keptBySynchronisation->remove(reading->rowid());
         const int number = ++m_attempts;
         tell(QString("delete %1 %2 %3").arg(number).arg(reading->date(), reading->time()));
         reading->markAsDeleted();

@@ -702,8 +702,10 @@ private:
             if (doubled.isNull() && isRestored)
                 doubled = "restored from a backup that lacked its key";
             const QString late = m_gateway.whyOverwritten(row.id);
+            // A restored reading's copy may have been changed since by another save of the device's.
             const bool wasSent = std::ranges::any_of(sent, [&](const QJsonObject& values) {
-                return same(values, m_gateway.createdValuesOf(row.id));
+                return same(values, m_gateway.createdValuesOf(row.id))
+                       || (isRestored && same(values, row.values));
             });
             if (!doubled.isNull() && wasSent) {
                 allow("double", doubled,
@@ -717,13 +719,20 @@ private:
             }
         }
         // The device no longer holds it here, but for an allowed copy that a full synchronisation brought, or
-        // what a restore cut short by a kill, or a save under way at one, put back.
+        // what a restore cut short by a kill, or a save under way at one, put back. Deleted before its move
+        // was sent, it comes back here with a full synchronisation, as the back end holds it.
         const Expected expected = expectedOf(attempts);
+        const bool mayBeBack = isDeletedUnsent && std::ranges::any_of(m_synchronisations, [&](int order) {
+                                   return order > expected.last->confirmedAs;
+                               });
         for (const Row& row : here) {
-            const bool isExtra = std::ranges::any_of(extras, [&](const Row* extra) {
-                return extra->id == row.id && same(extra->values, row.values);
-            });
-            if (!isExtra && !expected.allows(row.values))
+            const auto isCopyOf = [&](const Row& other) {
+                return other.id == row.id && same(other.values, row.values);
+            };
+            const bool isExtra =
+                std::ranges::any_of(extras, [&](const Row* extra) { return isCopyOf(*extra); });
+            const bool isBack = mayBeBack && std::ranges::any_of(there, isCopyOf);
+            if (!isExtra && !isBack && !expected.allows(row.values))
                 differ(key, "is on the device as " + show(row.values) + ", but it was confirmed moved");
         }
     }
