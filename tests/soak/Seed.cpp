@@ -559,8 +559,13 @@ private:
         const bool isAsTold = expected.last && (expected.last->isDelete() || expected.last->isRestored)
                                   ? wasSent(known->values) || expected.allows(known->values)
                                   : expected.allows(known->values);
-        // A restore takes the device back to its backup, and the back end keeps the later values.
-        if ((isAsDevice || (expected.last && expected.last->isRestored)) && isAsTold)
+        // A restore takes the device back to its backup, and the back end keeps the later values; so may one
+        // that a kill cut short.
+        const bool mayBeRestored = std::ranges::any_of(attempts, [&](const Attempt* attempt) {
+            return attempt->isRestored && attempt->isUnknown()
+                   && (!expected.last || attempt->toldAs > expected.last->toldAs);
+        });
+        if ((isAsDevice || (expected.last && expected.last->isRestored) || mayBeRestored) && isAsTold)
             return;
         const QString lost = m_gateway.whyOverwritten(known->id);
         if (!lost.isNull() && wasSent(known->values)) {
