@@ -272,6 +272,13 @@ QString ChaosGateway::whyOverwritten(qint64 id) const
     return {};
 }
 
+std::optional<qint64> ChaosGateway::overwrittenAt(qint64 id) const
+{
+    if (whyOverwritten(id).isNull())
+        return {};
+    return m_lastWriters.value(id)->storedAt;
+}
+
 void ChaosGateway::answerHeldDownloads()
 {
     for (const auto& answer : std::exchange(m_heldDownloads, {}))

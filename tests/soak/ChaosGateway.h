@@ -52,6 +52,11 @@ public:
     /// Why the last call that wrote the reading of that id may have overwritten a newer change: it was
     /// stored after a call that was received later and wrote it too. Null when none did.
     QString whyOverwritten(qint64 id) const;
+    /// When the call that may have overwritten a newer change of the reading of that id was stored; none
+    /// when no call did.
+    std::optional<qint64> overwrittenAt(qint64 id) const;
+    /// The gateway's clock, in milliseconds.
+    qint64 now() const { return m_clock.elapsed(); }
     int outages() const { return m_outages; }
     bool speaksAsPhp() const { return m_speaksAsPhp; }
     /// The values with which the reading of that id was stored.
@@ -68,7 +73,6 @@ private:
     void later(int milliseconds, const std::function<void()>& work);
     void note(const amf::Call& call, const QString& what);
     void maybeGoAway();
-    qint64 now() const { return m_clock.elapsed(); }
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
 
     std::mt19937 m_random;

@@ -23,6 +23,7 @@
 #include "sqlite/Connection.h"
 #include "sqlite/SQLError.h"
 #include "sqlite/SQLiteManager.h"
+#include "sqlite/helpers/SQLiteQueryHelper.h"
 #include "support/TestApplication.h"
 #include "support/TestDevice.h"
 #include "support/TestGateway.h"
@@ -214,15 +215,15 @@ private:
         });
     }
 
-    /// The rows of the device's readings, each told on a line that begins with `what` and the number.
-    bool tellRows(const QString& what, int number, sqlite::Connection* file = nullptr)
+    /// The rows of the device's readings, or those of them that match `which`, each told on a line that
+    /// begins with `what` and the number.
+    bool tellRows(const QString& what, int number, const QString& which = "1")
     {
         QStringList rows;
         const QString error = sqlite::errorOf([&] {
-            const QString select = "select rowid, * from Glucose";
-            const auto entities =
-                file ? file->entities(Glucose::staticType(), select)
-                     : SQLiteManager::getEntitiesFromSQL(Glucose::staticType(), select)->source();
+            const auto entities = SQLiteManager::getEntitiesFromSQL(
+                                      Glucose::staticType(), "select rowid, * from Glucose where " + which)
+                                      ->source();
             for (const auto& entity : entities) {
                 const auto reading = framework::entityCast<Glucose>(entity);
                 rows.append(QString("%1 %2 %3 %4").arg(what).arg(number).arg(reading->date(), reading->time())
@@ -285,8 +286,10 @@ private:
             countInMmol();
         if (isRestored && unsent > 0)
             tell(QString("note a restore replaced %1 readings that were still to be sent").arg(unsent));
-        if (isRestored)
-            tellRows("restored", number);
+        // Those still to be sent go again with the backup's values; the back end keeps what it has of the
+        // others.
+        if (isRestored && tellRows("restored", number))
+            tellRows("unsent", number, sqlite::SQLiteQueryHelper::PENDING);
         tellOutcome(number, isRestored);
     }
     /// Of the rows on the device, those that wait to be sent; -1 when they cannot be read.

@@ -46,6 +46,9 @@ struct Attempt {
     bool isTakenLate = false;
     /// What a restore made of the reading on the device; the back end keeps what it had.
     bool isRestored = false;
+    /// A restored reading that is to go again, with the backup's values, or may be, as nothing said that it
+    /// is not.
+    bool mayGoAgain = false;
 
     bool isDelete() const { return kind == Kind::Delete; }
     /// Whether the reading leaves its moment on the device.
@@ -100,6 +103,8 @@ struct Restore {
     int order = 0;
     Diary held;
     Diary after;
+    /// Those of the readings after it that wait to be sent.
+    QSet<Key> unsent;
 };
 
 QString integrityOf(const std::function<QString()>& check)
@@ -264,6 +269,8 @@ private:
                 keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
         } else if (word == "synchronisation" || word == "synchronised") {
             m_synchronisations.append(++m_order);
+            if (word == "synchronised")
+                m_synchronisedAt.append(m_gateway.now());
         } else if (word == "backup") {
             m_backups[{run, line.section(' ', 1, 1).toInt()}];
         } else if (word == "backing") {
@@ -279,6 +286,9 @@ private:
         } else if (word == "restore") {
             m_restores[{run, line.section(' ', 1, 1).toInt()}].order = ++m_order;
             m_restoreOrders.append(m_order);
+        } else if (word == "unsent") {
+            m_restores[{run, line.section(' ', 1, 1).toInt()}].unsent.insert(
+                keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3)));
         } else if (word == "held" || word == "restored") {
             const std::pair number{run, line.section(' ', 1, 1).toInt()};
             const Key key = keyOf(line.section(' ', 2, 2), line.section(' ', 3, 3));
@@ -514,7 +524,14 @@ private:
             const bool isBack = mayBeBack && std::ranges::any_of(there, [&](const Row& other) {
                                     return other.id == row.id && same(row.values, other.values);
                                 });
-            if (!expected.allows(row.values) && !isBack)
+            // A full synchronisation that ended after a late change overwrote the back end's copy brings
+            // the values of that change.
+            const bool isOverwrittenBack = std::ranges::any_of(there, [&](const Row& other) {
+                const std::optional<qint64> at = m_gateway.overwrittenAt(other.id);
+                return other.id == row.id && same(row.values, other.values) && at
+                       && std::ranges::any_of(m_synchronisedAt, [&](qint64 end) { return end > *at; });
+            });
+            if (!expected.allows(row.values) && !isBack && !isOverwrittenBack)
                 differ(key, "is on the device as " + show(row.values) + ", but " + told(expected));
             if (row.id == 0 && !there.isEmpty())
                 differ(key, "is on the device without the key of its copy on the back end, so that its next "
@@ -556,7 +573,9 @@ private:
         }
         const bool isAsDevice =
             std::ranges::all_of(mine, [&](const Row& row) { return same(row.values, known->values); });
-        const bool isAsTold = expected.last && (expected.last->isDelete() || expected.last->isRestored)
+        const bool isAsTold = expected.last && expected.last->isRestored && !expected.last->isGone()
+                                  ? isKeptThrough(attempts, *expected.last, known->values)
+                              : expected.last && (expected.last->isDelete() || expected.last->isRestored)
                                   ? wasSent(known->values) || expected.allows(known->values)
                                   : expected.allows(known->values);
         // A restore takes the device back to its backup, and the back end keeps the later values; so may one
@@ -577,6 +596,29 @@ private:
         differ(key, "is on the back end as " + show(known->values) + ", but "
                         + (isAsDevice ? told(expected) : "on the device as " + show(mine.first().values)));
         m_outcome.faults.append("    " + m_gateway.lastWriteOf(known->id));
+    }
+
+    /// Whether the back end may hold those values of a reading that a restore gave back. A restore waits
+    /// until every save has gone, so the back end keeps those of the last save confirmed before it, or of one
+    /// told since; or the backup's, when they go again. A deletion or a move confirmed last before the
+    /// restore may have been noted before an earlier save went, which leaves any of the values sent.
+    static bool isKeptThrough(const QList<const Attempt*>& attempts, const Attempt& restore,
+                              const QJsonObject& values)
+    {
+        const Attempt* last = nullptr;
+        for (const Attempt* attempt : attempts)
+            if (!attempt->isRestored && attempt->outcome == Attempt::Outcome::Confirmed
+                && attempt->confirmedAs < restore.toldAs
+                && (!last || attempt->confirmedAs > last->confirmedAs))
+                last = attempt;
+        const bool mayHoldAnySent = !last || last->isGone();
+        return std::ranges::any_of(attempts, [&](const Attempt* attempt) {
+            if (attempt->isGone() || attempt->outcome == Attempt::Outcome::Failed
+                || !same(values, attempt->values))
+                return false;
+            return mayHoldAnySent || attempt == last
+                   || (attempt->toldAs > last->toldAs && (!attempt->isRestored || attempt->mayGoAgain));
+        });
     }
 
     /// Of N copies on the back end, N - 1 must each have been stored by a call whose answer was lost, with
@@ -665,6 +707,7 @@ private:
             attempt.toldAs = order;
             attempt.confirmedAs = outcome == Attempt::Outcome::Confirmed ? order : 0;
             attempt.isRestored = true;
+            attempt.mayGoAgain = outcome != Attempt::Outcome::Confirmed || restore.unsent.contains(key);
         }
     }
 
@@ -856,6 +899,8 @@ private:
     std::map<std::pair<int, int>, Key> m_moves;
     /// When each full synchronisation started and ended, in the order of the attempts.
     QList<int> m_synchronisations;
+    /// When each full synchronisation was told to have ended, by the gateway's clock.
+    QList<qint64> m_synchronisedAt;
     bool m_isInMmol = false;
     bool m_isMeterTaken = false;
     QList<Row> m_device;
