@@ -573,11 +573,12 @@ private:
         }
         const bool isAsDevice =
             std::ranges::all_of(mine, [&](const Row& row) { return same(row.values, known->values); });
-        const bool isAsTold = expected.last && expected.last->isRestored && !expected.last->isGone()
-                                  ? isKeptThrough(attempts, *expected.last, known->values)
-                              : expected.last && (expected.last->isDelete() || expected.last->isRestored)
-                                  ? wasSent(known->values) || expected.allows(known->values)
-                                  : expected.allows(known->values);
+        const bool isAsTold =
+            expected.last && expected.last->isRestored && !expected.last->isGone()
+                ? isKeptThrough(attempts, *expected.last, known->values, there.size() > 1 || here.size() > 1)
+            : expected.last && (expected.last->isDelete() || expected.last->isRestored)
+                ? wasSent(known->values) || expected.allows(known->values)
+                : expected.allows(known->values);
         // A restore takes the device back to its backup, and the back end keeps the later values; so may one
         // that a kill cut short.
         const bool mayBeRestored = std::ranges::any_of(attempts, [&](const Attempt* attempt) {
@@ -601,9 +602,10 @@ private:
     /// Whether the back end may hold those values of a reading that a restore gave back. A restore waits
     /// until every save has gone, so the back end keeps those of the last save confirmed before it, or of one
     /// told since; or the backup's, when they go again. A deletion or a move confirmed last before the
-    /// restore may have been noted before an earlier save went, which leaves any of the values sent.
+    /// restore may have been noted before an earlier save went, which leaves any of the values sent; and so
+    /// do copies of the reading that share its moment, whose saves the soak cannot tell apart.
     static bool isKeptThrough(const QList<const Attempt*>& attempts, const Attempt& restore,
-                              const QJsonObject& values)
+                              const QJsonObject& values, bool hasCopies)
     {
         const Attempt* last = nullptr;
         for (const Attempt* attempt : attempts)
@@ -611,7 +613,7 @@ private:
                 && attempt->confirmedAs < restore.toldAs
                 && (!last || attempt->confirmedAs > last->confirmedAs))
                 last = attempt;
-        const bool mayHoldAnySent = !last || last->isGone();
+        const bool mayHoldAnySent = hasCopies || !last || last->isGone();
         return std::ranges::any_of(attempts, [&](const Attempt* attempt) {
             if (attempt->isGone() || attempt->outcome == Attempt::Outcome::Failed
                 || !same(values, attempt->values))
