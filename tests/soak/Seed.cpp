@@ -510,11 +510,17 @@ private:
                                       return order > expected.last->confirmedAs;
                                   });
         QList<Row> mine;
+        // A restore takes an extra copy on the device back to the backup's values, as any other row.
         for (const Row& row : here) {
             const bool isExtra =
-                allowedExtras.contains(row.id) && std::ranges::any_of(there, [&](const Row& other) {
-                    return other.id == row.id && same(row.values, other.values);
-                });
+                allowedExtras.contains(row.id)
+                && (std::ranges::any_of(there,
+                                        [&](const Row& other) {
+                                            return other.id == row.id && same(row.values, other.values);
+                                        })
+                    || std::ranges::any_of(m_restoredValues.values(key), [&](const QJsonObject& values) {
+                           return same(row.values, values);
+                       }));
             if (!isExtra)
                 mine.append(row);
         }
@@ -690,6 +696,11 @@ private:
     void restored(int run, const Restore& restore, Attempt::Outcome outcome)
     {
         const QMap<Key, QJsonObject>& held = restore.held.values;
+        // The lines keep every copy of a moment.
+        if (outcome == Attempt::Outcome::Confirmed)
+            for (const QString& line : restore.after.lines)
+                m_restoredValues.insert(line.section(' ', 0, 1),
+                                        QJsonDocument::fromJson(line.section(' ', 2).toUtf8()).object());
         QSet<Key> keys;
         for (const auto& [number, attempt] : m_attempts) {
             keys.insert(attempt.key);
@@ -901,6 +912,8 @@ private:
     std::map<std::pair<int, int>, Key> m_moves;
     /// When each full synchronisation started and ended, in the order of the attempts.
     QList<int> m_synchronisations;
+    /// The values that confirmed restores gave the readings at each moment.
+    QMultiMap<Key, QJsonObject> m_restoredValues;
     /// When each full synchronisation was told to have ended, by the gateway's clock.
     QList<qint64> m_synchronisedAt;
     bool m_isInMmol = false;
