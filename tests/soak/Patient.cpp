@@ -119,11 +119,11 @@ private:
             void (Day::*play)();
         };
         static constexpr Action actions[] = {
-            {12, "add", &Day::add},
-            {10, "meter read", &Day::readMeter},
-            {14, "edit", &Day::edit},
+            {11, "add", &Day::add},
+            {13, "meter read", &Day::readMeter},
+            {13, "edit", &Day::edit},
             {5, "deletion", &Day::remove},
-            {10, "meal", &Day::meal},
+            {9, "meal", &Day::meal},
             {5, "import", &Day::import},
             {4, "upload", &Day::upload},
             {14, "synchronisation", &Day::synchronise},
@@ -132,6 +132,12 @@ private:
             {5, "broken database", &Day::breakDatabase},
             {6, "mended database", &Day::mendDatabase},
         };
+        // A patient told that the synchronisation failed mostly tries again at once.
+        if (std::exchange(m_isSynchronisationFailed, false) && pick(0, 2) > 0) {
+            qInfo("soak: synchronisation again at %s", qPrintable(m_moment.toString(Qt::ISODate)));
+            synchronise();
+            return;
+        }
         int roll = pick(0, 99);
         for (const Action& action : actions) {
             if ((roll -= action.weight) < 0) {
@@ -154,6 +160,7 @@ private:
             manager, &app::SyncronizeCloudManager::finished, this,
             [this](bool succeeded) {
                 qInfo("soak: synchronisation %s", succeeded ? "succeeded" : "failed");
+                m_isSynchronisationFailed = !succeeded;
                 lookAtKeptRows();
                 // A reading deleted while it ran may be back from the back end too.
                 tell("synchronised");
@@ -546,7 +553,7 @@ private:
             return;
         app::User::current()->setGlucosemeter(platform::SimulatedMeter::NAME);
         platform::SimulatedMeter& meter = m_device.bluetooth().meter;
-        for (int count = pick(0, 2) == 0 ? 1 : pick(2, 4), index = 0; index < count; ++index) {
+        for (int count = pick(0, 3) == 0 ? 1 : pick(2, 4), index = 0; index < count; ++index) {
             advanceClock(index == 0 ? 13 : pick(1, 4));
             const int result = pick(40, 400);
             Glucose record;
@@ -618,6 +625,7 @@ private:
     int m_attempts = 0;
     int m_imports = 0;
     QPointer<app::LifeScanUltraMini> m_meterDriver;
+    bool m_isSynchronisationFailed = false;
     /// Saves whose rows are still to be written.
     int m_saving = 0;
     /// While a full synchronisation runs, the rows saved since it started, each as it was saved last.
