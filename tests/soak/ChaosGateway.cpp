@@ -125,7 +125,9 @@ amf::Answer ChaosGateway::runNoting(const amf::Call& call, Store& store)
             texts.append(QString::number(id));
         return texts.join(',');
     };
-    note(call, QString("stored, added [%1], changed [%2]").arg(idsOf(store.ids), idsOf(store.changedIds)));
+    note(call, QString("stored, added [%1], changed [%2], received at %3 ms")
+                   .arg(idsOf(store.ids), idsOf(store.changedIds))
+                   .arg(store.receivedAt));
     return answer;
 }
 

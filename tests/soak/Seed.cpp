@@ -531,10 +531,12 @@ private:
                                     return other.id == row.id && same(row.values, other.values);
                                 });
             // A full synchronisation that ended after a late change overwrote the back end's copy brings
-            // the values of that change.
+            // the values of that change; or, where its download read the copy before the change came and
+            // the device's values give way to the back end's, the sent values that the change overwrote.
             const bool isOverwrittenBack = std::ranges::any_of(there, [&](const Row& other) {
                 const std::optional<qint64> at = m_gateway.overwrittenAt(other.id);
-                return other.id == row.id && same(row.values, other.values) && at
+                return other.id == row.id && at
+                       && (same(row.values, other.values) || (mayBeBack && wasSent(row.values)))
                        && std::ranges::any_of(m_synchronisedAt, [&](qint64 end) { return end > *at; });
             });
             if (!expected.allows(row.values) && !isBack && !isOverwrittenBack)
@@ -754,6 +756,7 @@ private:
         const bool isRestored = std::ranges::any_of(
             attempts, [](const Attempt* attempt) { return attempt->isRestored && !attempt->isGone(); });
         QList<const Row*> extras;
+        QSet<qint64> twins;
         for (const Row& row : there) {
             if (isDeletedUnsent && std::ranges::any_of(sent, [&](const QJsonObject& values) {
                     return same(values, row.values);
@@ -762,6 +765,20 @@ private:
             QString doubled = m_gateway.whyDoubled(row.id);
             if (doubled.isNull() && isRestored)
                 doubled = "restored from a backup that lacked its key";
+            // Of two copies stored with the same values, the one whose answer the device took moved on; the
+            // one left here was the extra one, which the other's lost answer excuses.
+            const QJsonObject created = m_gateway.createdValuesOf(row.id);
+            for (const Row& twin : m_remote) {
+                if (!doubled.isNull() || created.isEmpty())
+                    break;
+                if (twin.id == row.id || twins.contains(twin.id)
+                    || !same(m_gateway.createdValuesOf(twin.id), created)
+                    || std::ranges::any_of(there, [&](const Row& other) { return other.id == twin.id; }))
+                    continue;
+                doubled = m_gateway.whyDoubled(twin.id);
+                if (!doubled.isNull())
+                    twins.insert(twin.id);
+            }
             const QString late = m_gateway.whyOverwritten(row.id);
             // A restored reading's copy may have been changed since by another save of the device's.
             const bool wasSent = std::ranges::any_of(sent, [&](const QJsonObject& values) {
