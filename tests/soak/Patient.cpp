@@ -207,7 +207,10 @@ private:
                 tell(QString("note the reading saved as %1 is gone after a full synchronisation")
                          .arg(row.value()));
             else if (valuesOf(*reading) != row.value().section(' ', 2))
-                tell(QString("note the reading saved as %1 is %2 %3 %4 after a full synchronisation")
+                // Told with its key, since a change that reached the back end late may have brought it.
+                tell(QString(
+                         "resynchronised %1 the reading saved as %2 is %3 %4 %5 after a full synchronisation")
+                         .arg(reading->id())
                          .arg(row.value(), reading->date(), reading->time(), valuesOf(*reading)));
         }
     }

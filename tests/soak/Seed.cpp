@@ -342,6 +342,12 @@ private:
             m_databaseFile = line.section(' ', 1);
         } else if (word == "backup") {
             m_backupFile = line.section(' ', 1);
+        } else if (word == "resynchronised") {
+            // The back end's copy, which a change that reached it late overwrote, as the download read it;
+            // the overwrite is allowed, and counted, with the reading.
+            const qint64 id = line.section(' ', 1, 1).toLongLong();
+            if (id <= 0 || !m_gateway.overwrittenAt(id))
+                m_outcome.faults.append("The patient's program says: " + line.section(' ', 2));
         } else if (word == "note") {
             m_outcome.faults.append("The patient's program says: " + line.section(' ', 1));
         } else if (word == "end") {
@@ -534,10 +540,8 @@ private:
             // the values of that change; or, where its download read the copy before the change came and
             // the device's values give way to the back end's, the sent values that the change overwrote.
             const bool isOverwrittenBack = std::ranges::any_of(there, [&](const Row& other) {
-                const std::optional<qint64> at = m_gateway.overwrittenAt(other.id);
-                return other.id == row.id && at
-                       && (same(row.values, other.values) || (mayBeBack && wasSent(row.values)))
-                       && std::ranges::any_of(m_synchronisedAt, [&](qint64 end) { return end > *at; });
+                return other.id == row.id && isSynchronisedSinceOverwrite(other.id)
+                       && (same(row.values, other.values) || (mayBeBack && wasSent(row.values)));
             });
             if (!expected.allows(row.values) && !isBack && !isOverwrittenBack)
                 differ(key, "is on the device as " + show(row.values) + ", but " + told(expected));
@@ -553,7 +557,8 @@ private:
                 differ(key,
                        QString("is on the device with id %1, which the back end does not hold").arg(row.id));
         }
-        if (mine.isEmpty() && !expected.mayBeGone && !(isRestored && mayBeBack))
+        const qint64 movedBack = movedBackFrom(attempts);
+        if (mine.isEmpty() && !expected.mayBeGone && !(isRestored && mayBeBack) && movedBack == 0)
             differ(key, "is not on the device, but " + told(expected));
         // The back end keeps what it had of a restored reading that waited for nothing, which may be the
         // values of another moment. A backup made between a batch's acceptance and the download that gives
@@ -575,7 +580,8 @@ private:
             if (moved && !late.isNull())
                 allow("overwrite", late,
                       key + ": " + m_gateway.lastWriteOf(moved->id) + ", at another moment");
-            else if (!expected.mayBeGone)
+            // Taken back to the moment that it came from, it is allowed and counted there.
+            else if (!expected.mayBeGone && movedBack == 0)
                 differ(key, "is not on the back end, but " + told(expected));
             return;
         }
@@ -810,9 +816,42 @@ private:
             const bool isExtra =
                 std::ranges::any_of(extras, [&](const Row* extra) { return isCopyOf(*extra); });
             const bool isBack = mayBeBack && std::ranges::any_of(there, isCopyOf);
-            if (!isExtra && !isBack && !expected.allows(row.values))
+            const bool isOverwrittenBack = std::ranges::any_of(there, [&](const Row& other) {
+                return isCopyOf(other) && isSynchronisedSinceOverwrite(other.id);
+            });
+            if (!isExtra && !isBack && !isOverwrittenBack && !expected.allows(row.values))
                 differ(key, "is on the device as " + show(row.values) + ", but it was confirmed moved");
         }
+    }
+
+    /// Whether a full synchronisation ended after a change that reached the back end late overwrote its copy
+    /// of that id, and so may have brought that change to the device.
+    bool isSynchronisedSinceOverwrite(qint64 id) const
+    {
+        const std::optional<qint64> at = m_gateway.overwrittenAt(id);
+        return at && std::ranges::any_of(m_synchronisedAt, [&](qint64 end) { return end > *at; });
+    }
+
+    /// The id of a reading moved to this moment that a change reaching the back end late took back to the
+    /// moment that it came from, where a full synchronisation since brought it to the device as the back end
+    /// holds it; 0 when there is none.
+    qint64 movedBackFrom(const QList<const Attempt*>& attempts) const
+    {
+        for (const Attempt* attempt : attempts) {
+            if (attempt->from.isEmpty() || attempt->kind == Attempt::Kind::Move)
+                continue;
+            for (const Row& row : m_device) {
+                const bool isBrought = row.key == attempt->from && row.id > 0
+                                       && isSynchronisedSinceOverwrite(row.id)
+                                       && std::ranges::any_of(m_remote, [&](const Row& other) {
+                                              return other.id == row.id && other.key == row.key
+                                                     && same(other.values, row.values);
+                                          });
+                if (isBrought)
+                    return row.id;
+            }
+        }
+        return 0;
     }
 
     /// Whether the reading moved from this moment by its last confirmed save was deleted since, at its new
