@@ -77,6 +77,12 @@ bool same(const QJsonObject& a, const QJsonObject& b)
     return a["notes"].toString() == b["notes"].toString();
 }
 
+/// Whether two rows are the same copy with the same values.
+bool isCopy(const Row& a, const Row& b)
+{
+    return a.id == b.id && same(a.values, b.values);
+}
+
 QString show(const QJsonObject& values)
 {
     return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
@@ -520,10 +526,7 @@ private:
         for (const Row& row : here) {
             const bool isExtra =
                 allowedExtras.contains(row.id)
-                && (std::ranges::any_of(there,
-                                        [&](const Row& other) {
-                                            return other.id == row.id && same(row.values, other.values);
-                                        })
+                && (std::ranges::any_of(there, [&](const Row& other) { return isCopy(row, other); })
                     || std::ranges::any_of(m_restoredValues.values(key), [&](const QJsonObject& values) {
                            return same(row.values, values);
                        }));
@@ -533,9 +536,8 @@ private:
         if (mine.size() > 1)
             differ(key, QString("is %1 times on the device").arg(mine.size()));
         for (const Row& row : mine) {
-            const bool isBack = mayBeBack && std::ranges::any_of(there, [&](const Row& other) {
-                                    return other.id == row.id && same(row.values, other.values);
-                                });
+            const bool isBack =
+                mayBeBack && std::ranges::any_of(there, [&](const Row& other) { return isCopy(row, other); });
             // A full synchronisation that ended after a late change overwrote the back end's copy brings
             // the values of that change; or, where its download read the copy before the change came and
             // the device's values give way to the back end's, the sent values that the change overwrote.
@@ -773,18 +775,18 @@ private:
                 doubled = "restored from a backup that lacked its key";
             // Of two copies stored with the same values, the one whose answer the device took moved on; the
             // one left here was the extra one, which the other's lost answer excuses.
-            const QJsonObject created = m_gateway.createdValuesOf(row.id);
-            for (const Row& twin : m_remote) {
-                if (!doubled.isNull() || created.isEmpty())
-                    break;
-                if (twin.id == row.id || twins.contains(twin.id)
-                    || !same(m_gateway.createdValuesOf(twin.id), created)
-                    || std::ranges::any_of(there, [&](const Row& other) { return other.id == twin.id; }))
-                    continue;
-                doubled = m_gateway.whyDoubled(twin.id);
-                if (!doubled.isNull())
-                    twins.insert(twin.id);
-            }
+            if (const QJsonObject created = m_gateway.createdValuesOf(row.id);
+                doubled.isNull() && !created.isEmpty())
+                for (const Row& twin : m_remote) {
+                    if (twin.key == key || twins.contains(twin.id)
+                        || !same(m_gateway.createdValuesOf(twin.id), created))
+                        continue;
+                    doubled = m_gateway.whyDoubled(twin.id);
+                    if (!doubled.isNull()) {
+                        twins.insert(twin.id);
+                        break;
+                    }
+                }
             const QString late = m_gateway.whyOverwritten(row.id);
             // A restored reading's copy may have been changed since by another save of the device's.
             const bool wasSent = std::ranges::any_of(sent, [&](const QJsonObject& values) {
@@ -810,9 +812,7 @@ private:
                                    return order > expected.last->confirmedAs;
                                });
         for (const Row& row : here) {
-            const auto isCopyOf = [&](const Row& other) {
-                return other.id == row.id && same(other.values, row.values);
-            };
+            const auto isCopyOf = [&](const Row& other) { return isCopy(row, other); };
             const bool isExtra =
                 std::ranges::any_of(extras, [&](const Row* extra) { return isCopyOf(*extra); });
             const bool isBack = mayBeBack && std::ranges::any_of(there, isCopyOf);
